@@ -1,0 +1,28 @@
+#include "engine/pak/pak_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace vantor {
+namespace {
+
+TEST(PakFile, ReadsWholeDiskFileWithoutArchive) {
+  auto path = std::filesystem::temp_directory_path() / "pak_file_test.bin";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "line one\r\nline two";
+  }
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(PakReadWholeFile(path.string(), bytes));
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "line one\r\nline two");
+  std::filesystem::remove(path);
+
+  EXPECT_FALSE(PakReadWholeFile(path.string(), bytes));
+  EXPECT_TRUE(bytes.empty());
+}
+
+}  // namespace
+}  // namespace vantor
