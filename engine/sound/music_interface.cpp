@@ -1,0 +1,32 @@
+#include "engine/sound/music_interface.h"
+
+namespace vantor {
+
+bool MusicInterface::LoadMusic(int, const std::string&) {
+  return false;
+}
+bool MusicInterface::IsMusicLoaded(int) {
+  return false;
+}
+void MusicInterface::PlayMusic(int, int, bool) {}
+void MusicInterface::StopMusic(int) {}
+void MusicInterface::PauseMusic(int) {}
+void MusicInterface::ResumeMusic(int) {}
+void MusicInterface::StopAllMusic() {}
+void MusicInterface::UnloadMusic(int) {}
+void MusicInterface::UnloadAllMusic() {}
+void MusicInterface::PauseAllMusic() {}
+void MusicInterface::ResumeAllMusic() {}
+void MusicInterface::FadeIn(int, int, double, bool) {}
+void MusicInterface::FadeOut(int, bool, double) {}
+void MusicInterface::FadeOutAll(bool, double) {}
+void MusicInterface::SetSongVolume(int, double) {}
+void MusicInterface::SetSongMaxVolume(int, double) {}
+bool MusicInterface::IsPlaying(int) {
+  return false;
+}
+void MusicInterface::SetVolume(double) {}
+void MusicInterface::SetSongExtra(int, double) {}
+void MusicInterface::Update() {}
+
+}  // namespace vantor
