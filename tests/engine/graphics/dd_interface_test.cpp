@@ -24,7 +24,9 @@ TEST(DDInterface, BackBufferOnSoftwareRendererTakesDrawingAndPresents) {
     ASSERT_TRUE(display.Present());
   }
   // Scaled by two: the red square covers (20, 20) to (29, 29) of the output.
-  auto pixel = [&](int x, int y) { return static_cast<uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x]; };
+  auto pixel = [&](int x, int y) {
+    return static_cast<uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
+  };
   EXPECT_EQ(pixel(25, 25) & 0xFFFFFF, 0xFF0000u);
   EXPECT_EQ(pixel(5, 5) & 0xFFFFFF, 0x000000u);
   SDL_DestroyRenderer(renderer);

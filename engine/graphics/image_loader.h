@@ -1,0 +1,36 @@
+// Loading a picture file into raw pixels. Every file is read through the pak
+// layer, so a packed picture and one on disk load alike.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/graphics/raw_image.h"
+
+namespace vantor {
+
+// Loads `path`, trying the formats in the order ".tga", ".jpg", ".png", ".gif":
+// a path with one of those extensions (any case) loads only that file; a path
+// without an extension tries path + each extension and takes the first file
+// that decodes; any other extension loads nothing.
+//
+// With `lookForAlpha`, an alpha companion is looked for: the folder part +
+// "_" + the file name, else the whole path + "_" (same extension rules). Its
+// blue channel becomes the alpha of a main image of the same size (a size
+// mismatch leaves the main image as it is); with no main image the companion
+// alone gives a white image with that alpha.
+//
+// Nothing when no file loads.
+std::optional<RawImage> LoadImage(const std::string& path, bool lookForAlpha);
+
+// The decoders behind LoadImage, from bytes in memory. Nothing for a file that
+// is truncated, corrupt, of a kind the decoder does not handle, or larger than
+// IsAcceptableImageSize allows.
+std::optional<RawImage> DecodeTga(std::span<const uint8_t> data);
+std::optional<RawImage> DecodeJpeg(std::span<const uint8_t> data);  // always opaque
+std::optional<RawImage> DecodePng(std::span<const uint8_t> data);
+std::optional<RawImage> DecodeGif(std::span<const uint8_t> data);  // the first frame
+
+}  // namespace vantor

@@ -1,0 +1,246 @@
+#include "tests/support/image_files.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <stdexcept>
+
+#include <jpeglib.h>
+
+namespace zorvik_test {
+
+namespace {
+
+void PutU16(std::string& out, int value) {
+  out.push_back(static_cast<char>(value & 0xFF));
+  out.push_back(static_cast<char>((value >> 8) & 0xFF));
+}
+
+// LSB-first bit packing of variable-width codes, as GIF stores them.
+class CodeWriter {
+ public:
+  void Put(int code, int bits) {
+    mBuffer |= static_cast<uint32_t>(code) << mBitCount;
+    mBitCount += bits;
+    while (mBitCount >= 8) {
+      mBytes.push_back(static_cast<char>(mBuffer & 0xFF));
+      mBuffer >>= 8;
+      mBitCount -= 8;
+    }
+  }
+  std::string Finish() {
+    if (mBitCount > 0) mBytes.push_back(static_cast<char>(mBuffer & 0xFF));
+    return mBytes;
+  }
+
+ private:
+  std::string mBytes;
+  uint32_t mBuffer = 0;
+  int mBitCount = 0;
+};
+
+// The GIF flavour of LZW: the code width grows once the next free code no
+// longer fits, and the table is cleared when it is full.
+std::string CompressLzw(const std::vector<uint8_t>& indices, int minimumCodeSize) {
+  const int clearCode = 1 << minimumCodeSize;
+  const int endCode = clearCode + 1;
+  CodeWriter writer;
+  std::map<std::pair<int, uint8_t>, int> table;
+  int codeSize = minimumCodeSize + 1;
+  int nextCode = endCode + 1;
+  writer.Put(clearCode, codeSize);
+  int current = -1;
+  for (uint8_t index : indices) {
+    if (current < 0) {
+      current = index;
+      continue;
+    }
+    auto found = table.find({current, index});
+    if (found != table.end()) {
+      current = found->second;
+      continue;
+    }
+    writer.Put(current, codeSize);
+    if (nextCode >= (1 << codeSize) && codeSize < 12) ++codeSize;
+    table[{current, index}] = nextCode++;
+    if (nextCode == 4096) {
+      writer.Put(clearCode, codeSize);
+      table.clear();
+      codeSize = minimumCodeSize + 1;
+      nextCode = endCode + 1;
+    }
+    current = index;
+  }
+  if (current >= 0) {
+    writer.Put(current, codeSize);
+    if (nextCode >= (1 << codeSize) && codeSize < 12) ++codeSize;
+  }
+  writer.Put(endCode, codeSize);
+  return writer.Finish();
+}
+
+int PaletteBits(size_t entries) {
+  int bits = 1;
+  while ((size_t{1} << bits) < entries) ++bits;
+  return bits;
+}
+
+void PutPalette(std::string& out, const std::vector<uint32_t>& palette, int bits) {
+  for (size_t i = 0; i < (size_t{1} << bits); ++i) {
+    const uint32_t rgb = i < palette.size() ? palette[i] : 0;
+    out.push_back(static_cast<char>((rgb >> 16) & 0xFF));
+    out.push_back(static_cast<char>((rgb >> 8) & 0xFF));
+    out.push_back(static_cast<char>(rgb & 0xFF));
+  }
+}
+
+void PutTgaPixel(std::string& out, uint32_t argb, int bitsPerPixel) {
+  out.push_back(static_cast<char>(argb & 0xFF));
+  out.push_back(static_cast<char>((argb >> 8) & 0xFF));
+  out.push_back(static_cast<char>((argb >> 16) & 0xFF));
+  if (bitsPerPixel == 32) out.push_back(static_cast<char>(argb >> 24));
+}
+
+}  // namespace
+
+TestPixels SolidPixels(int width, int height, uint32_t argb) {
+  return {width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, argb)};
+}
+
+std::string EncodePng(const TestPixels& pixels) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(pixels.width);
+  image.height = static_cast<png_uint_32>(pixels.height);
+  image.format = PNG_FORMAT_BGRA;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.bits.data(), 0, nullptr)) {
+    throw std::runtime_error("png size");
+  }
+  std::string out(size, '\0');
+  if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels.bits.data(), 0, nullptr)) {
+    throw std::runtime_error("png write");
+  }
+  out.resize(size);
+  return out;
+}
+
+std::string EncodeJpeg(const TestPixels& pixels, int quality) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(pixels.width);
+  info.image_height = static_cast<JDIMENSION>(pixels.height);
+  info.input_components = 4;
+  info.in_color_space = JCS_EXT_BGRX;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, quality, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  while (info.next_scanline < info.image_height) {
+    auto row = reinterpret_cast<JSAMPROW>(const_cast<uint32_t*>(pixels.bits.data()) +
+                                          static_cast<size_t>(info.next_scanline) * pixels.width);
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::string out(reinterpret_cast<char*>(buffer), size);
+  std::free(buffer);
+  return out;
+}
+
+std::string EncodeGif(const GifFrame& frame) {
+  const int bits = PaletteBits(frame.palette.size());
+  std::string out = "GIF89a";
+  PutU16(out, frame.screenWidth);
+  PutU16(out, frame.screenHeight);
+  out.push_back(static_cast<char>(frame.localPalette ? 0x00 : 0x80 | (bits - 1)));
+  out.push_back(0);  // background
+  out.push_back(0);  // aspect
+  if (!frame.localPalette) PutPalette(out, frame.palette, bits);
+  // A comment block first, as real files have, to be skipped.
+  out += std::string("\x21\xFE\x05hello\x00", 9);
+  if (frame.transparentIndex >= 0) {
+    out += std::string("\x21\xF9\x04\x01\x00\x00", 6);
+    out.push_back(static_cast<char>(frame.transparentIndex));
+    out.push_back(0);
+  }
+  out.push_back(0x2C);
+  PutU16(out, frame.left);
+  PutU16(out, frame.top);
+  PutU16(out, frame.width);
+  PutU16(out, frame.height);
+  out.push_back(
+      static_cast<char>((frame.localPalette ? 0x80 | (bits - 1) : 0) | (frame.interlaced ? 0x40 : 0)));
+  if (frame.localPalette) PutPalette(out, frame.palette, bits);
+
+  // Interlaced files store the rows pass by pass.
+  std::vector<uint8_t> stored;
+  if (frame.interlaced) {
+    static constexpr int START[] = {0, 4, 2, 1};
+    static constexpr int STEP[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < 4; ++pass) {
+      for (int y = START[pass]; y < frame.height; y += STEP[pass]) {
+        auto row = frame.indices.begin() + static_cast<ptrdiff_t>(y) * frame.width;
+        stored.insert(stored.end(), row, row + frame.width);
+      }
+    }
+  } else {
+    stored = frame.indices;
+  }
+  const int minimumCodeSize = std::max(2, bits);
+  out.push_back(static_cast<char>(minimumCodeSize));
+  const std::string data = CompressLzw(stored, minimumCodeSize);
+  for (size_t pos = 0; pos < data.size(); pos += 255) {
+    const size_t length = std::min<size_t>(255, data.size() - pos);
+    out.push_back(static_cast<char>(length));
+    out += data.substr(pos, length);
+  }
+  out.push_back(0);
+  out.push_back(0x3B);
+  return out;
+}
+
+std::string EncodeTga(const TestPixels& pixels, int bitsPerPixel, bool runLength, bool topDown) {
+  std::string out;
+  out.push_back(0);  // no id
+  out.push_back(0);  // no colour map
+  out.push_back(static_cast<char>(runLength ? 10 : 2));
+  out.append(5, '\0');  // colour map spec
+  out.append(4, '\0');  // origin
+  PutU16(out, pixels.width);
+  PutU16(out, pixels.height);
+  out.push_back(static_cast<char>(bitsPerPixel));
+  out.push_back(static_cast<char>((bitsPerPixel == 32 ? 8 : 0) | (topDown ? 0x20 : 0)));
+  for (int row = 0; row < pixels.height; ++row) {
+    const int y = topDown ? row : pixels.height - 1 - row;
+    const uint32_t* line = pixels.bits.data() + static_cast<size_t>(y) * pixels.width;
+    int x = 0;
+    while (x < pixels.width) {
+      if (!runLength) {
+        PutTgaPixel(out, line[x++], bitsPerPixel);
+        continue;
+      }
+      // Runs of equal pixels as repeat packets, the rest one raw packet each.
+      int run = 1;
+      while (x + run < pixels.width && run < 128 && line[x + run] == line[x]) ++run;
+      if (run > 1) {
+        out.push_back(static_cast<char>(0x80 | (run - 1)));
+        PutTgaPixel(out, line[x], bitsPerPixel);
+      } else {
+        out.push_back(0);
+        PutTgaPixel(out, line[x], bitsPerPixel);
+      }
+      x += run;
+    }
+  }
+  return out;
+}
+
+}  // namespace zorvik_test

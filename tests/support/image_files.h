@@ -1,0 +1,42 @@
+// Small picture files made in memory for tests: PNG and JPEG through the
+// libraries, GIF and TGA byte by byte. Pixels are 0xAARRGGBB, row-major.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zorvik_test {
+
+struct TestPixels {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> bits;
+};
+
+// A width x height picture of one colour.
+TestPixels SolidPixels(int width, int height, uint32_t argb);
+
+std::string EncodePng(const TestPixels& pixels);
+std::string EncodeJpeg(const TestPixels& pixels, int quality = 90);  // alpha is dropped
+
+// A GIF of palette indices with a properly compressing LZW encoder.
+struct GifFrame {
+  int screenWidth = 0;
+  int screenHeight = 0;
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> palette;  // RGB, padded to a power of two
+  std::vector<uint8_t> indices;   // width x height, in display row order
+  int transparentIndex = -1;
+  bool interlaced = false;
+  bool localPalette = false;
+};
+std::string EncodeGif(const GifFrame& frame);
+
+// An uncompressed or run-length TGA of true-colour pixels, 24 or 32 bits.
+std::string EncodeTga(const TestPixels& pixels, int bitsPerPixel, bool runLength, bool topDown);
+
+}  // namespace zorvik_test
