@@ -97,7 +97,7 @@ TEST(XmlTree, SavedTreeLoadsBackTheSameWithItsEightBitBytes) {
   zorvik_test::TempDir dir;
   CXmlNode root("profiles");
   root.AddAttribute("current", "\xC8\xE2\xE0\xED");  // a windows-1251 name
-  root.AddAttribute("quotes", "a \"b\" 'c' <d> & e\tf\ng");
+  root.AddAttribute("quotes", "a \"b\" 'c' <d> & &#x41; &#xZZ e\tf\ng");
   CXmlNode* player = root.AddChild("profile");
   player->AddAttribute("name", "\xC0\xE1\xE2 \xFF\x80");
   player->AddChild("level")->AddAttribute("number", "3");
