@@ -33,6 +33,13 @@ TestPixels Gradient(int width, int height, bool opaque) {
   return pixels;
 }
 
+// A file that one decoder must refuse.
+struct DecoderCase {
+  const char* what;
+  std::optional<RawImage> (*decode)(std::span<const uint8_t>);
+  std::string file;
+};
+
 void ExpectPixels(const std::optional<RawImage>& image, const TestPixels& expected) {
   ASSERT_TRUE(image);
   EXPECT_EQ(image->mWidth, expected.width);
@@ -178,12 +185,7 @@ TEST(ImageDecoders, TruncatedOrCorruptFilesGiveNoImage) {
   };
   const size_t gifData = gif.size() - 30;  // well inside the compressed data
 
-  using Decoder = std::optional<RawImage> (*)(std::span<const uint8_t>);
-  const struct {
-    const char* what;
-    Decoder decode;
-    std::string file;
-  } cases[] = {
+  const DecoderCase cases[] = {
       {"png empty", DecodePng, ""},
       {"png header only", DecodePng, cut(png, 8)},
       {"png half", DecodePng, cut(png, png.size() / 2)},
@@ -247,12 +249,7 @@ std::string TgaDeclaring(uint16_t width, uint16_t height) {
 }
 
 TEST(ImageDecoders, AbsurdDeclaredSizesAreRefused) {
-  using Decoder = std::optional<RawImage> (*)(std::span<const uint8_t>);
-  const struct {
-    const char* what;
-    Decoder decode;
-    std::string file;
-  } cases[] = {
+  const DecoderCase cases[] = {
       {"png too wide", DecodePng, PngDeclaring(40000, 1)},
       {"png too many pixels", DecodePng, PngDeclaring(20000, 20000)},
       {"png billions", DecodePng, PngDeclaring(1u << 30, 1u << 30)},
