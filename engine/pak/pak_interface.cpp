@@ -228,7 +228,8 @@ long PakInterface::TellFile(PakFile* file) {
 size_t PakInterface::ReadBytes(void* buffer, size_t elementSize, size_t count, PakFile* file) {
   if (file->mRecord == nullptr) return DiskRead(buffer, elementSize, count, file);
   if (elementSize == 0 || count == 0) return 0;
-  const size_t left = file->mRecord->mSize - file->mPosition;
+  const size_t size = file->mRecord->mSize;
+  const size_t left = file->mPosition < size ? size - file->mPosition : 0;
   const size_t wanted = count > left / elementSize ? left : elementSize * count;
   const uint8_t* source = file->mRecord->mData + file->mPosition;
   auto* target = static_cast<uint8_t*>(buffer);
