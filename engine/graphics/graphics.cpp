@@ -92,25 +92,4 @@ void Graphics::DrawString(const std::wstring& text, int x, int y) {
   mFont->DrawString(this, x, y, text, mColor, mClipRect);
 }
 
-// Colour codes and wrapping arrive with the image fonts; until then plain text.
-int Graphics::DrawStringColored(const std::wstring& text, int x, int y, int width, int justification, bool draw,
-                                int offset, int length) {
-  if (mFont == nullptr) return 0;
-  std::wstring part = text.substr(size_t(std::max(0, std::min(offset, int(text.size())))));
-  if (length >= 0 && size_t(length) < part.size()) part.resize(size_t(length));
-  int measured = mFont->StringWidth(part);
-  if (justification == 0) x += (width - measured) / 2;
-  if (justification == 1) x += width - measured;
-  if (draw) DrawString(part, x, y);
-  return measured;
-}
-
-int Graphics::DrawWrappedText(const std::wstring& text, const Rect& rect, int lineSpacing, int justification,
-                              int* maxWidth) {
-  if (mFont == nullptr) return 0;
-  int width = DrawStringColored(text, rect.mX, rect.mY + mFont->GetAscent(), rect.mWidth, justification);
-  if (maxWidth != nullptr) *maxWidth = width;
-  return mFont->GetHeight();
-}
-
 }  // namespace vantor

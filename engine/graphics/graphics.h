@@ -79,11 +79,17 @@ class Graphics : public GraphicsState {
   // Draws with the baseline at y; nothing without a font.
   void DrawString(const std::wstring& text, int x, int y);
   // Colour codes, justification (0 centre, 1 right, -1 left); returns the width.
+  // The "oldclr" code returns to restoreColor, by default the current colour.
   int DrawStringColored(const std::wstring& text, int x, int y, int width, int justification,
                         bool draw = true, int offset = 0, int length = -1);
+  int DrawStringColored(const std::wstring& text, int x, int y, int width, int justification, bool draw,
+                        int offset, int length, const Color& restoreColor);
   // Word-wrapped text in the rectangle; returns the height used.
   int DrawWrappedText(const std::wstring& text, const Rect& rect, int lineSpacing = -1, int justification = -1,
                       int* maxWidth = nullptr);
+  // The same with the baseline of the first line at baselineY.
+  int DrawWrappedText(const std::wstring& text, int x, int baselineY, int width, int lineSpacing = -1,
+                      int justification = -1, int* maxWidth = nullptr);
 
  private:
   std::vector<GraphicsState> mStateStack;
