@@ -335,12 +335,16 @@ void ImageFont::DrawGlyphs(Graphics* g, float x, float y, const std::wstring& te
   pool.Clear();
 
   float penX = x;
-  for (size_t i = 0; i < text.size() && !pool.Full(); ++i) {
+  bool dropped = false;
+  for (size_t i = 0; i < text.size() && !dropped; ++i) {
     wchar_t c = mFontData->MapChar(text[i]);
     wchar_t next = i + 1 < text.size() ? mFontData->MapChar(text[i + 1]) : 0;
     float nextPenX = penX;
     for (const ActiveFontLayer& active : mActiveLayers) {
-      if (pool.Full()) break;
+      if (pool.Full()) {
+        dropped = true;
+        break;
+      }
       const FontLayer& layer = *active.mBaseFontLayer;
       const CharData& data = CharDataOf(layer, c);
       double f = active.mScale;
@@ -361,7 +365,7 @@ void ImageFont::DrawGlyphs(Graphics* g, float x, float y, const std::wstring& te
         outRects->push_back(Rect(int(glyphX), int(glyphY), source.mWidth, source.mHeight));
       nextPenX = std::max(nextPenX, penX + float(advance));
     }
-    if (!pool.Full()) penX = nextPenX;
+    if (!dropped) penX = nextPenX;
   }
 
   Color savedColor = g->GetColor();
