@@ -180,29 +180,32 @@ bool FontData::GetCharList(const DataElement* source, std::vector<int>* chars) {
   return true;
 }
 
-bool FontData::GetRects(const DataElement* source, std::vector<Rect>* rects) {
+bool FontData::GetIntTuples(const DataElement* source, size_t arity, std::vector<std::vector<int>>* tuples) {
   ListDataElement list;
   if (!DataToList(source, &list)) return false;
-  rects->clear();
+  tuples->clear();
   for (const auto& element : list.mElementVector) {
-    std::vector<int> v;
-    if (!DataToIntVector(element.get(), &v)) return false;
-    if (v.size() != 4) return Error(L"Invalid Paramater Type");
-    rects->push_back(Rect(v[0], v[1], v[2], v[3]));
+    std::vector<int> tuple;
+    if (!DataToIntVector(element.get(), &tuple)) return false;
+    if (tuple.size() != arity) return Error(L"Invalid Paramater Type");
+    tuples->push_back(std::move(tuple));
   }
   return true;
 }
 
+bool FontData::GetRects(const DataElement* source, std::vector<Rect>* rects) {
+  std::vector<std::vector<int>> tuples;
+  if (!GetIntTuples(source, 4, &tuples)) return false;
+  rects->clear();
+  for (const auto& v : tuples) rects->push_back(Rect(v[0], v[1], v[2], v[3]));
+  return true;
+}
+
 bool FontData::GetPoints(const DataElement* source, std::vector<Point>* points) {
-  ListDataElement list;
-  if (!DataToList(source, &list)) return false;
+  std::vector<std::vector<int>> tuples;
+  if (!GetIntTuples(source, 2, &tuples)) return false;
   points->clear();
-  for (const auto& element : list.mElementVector) {
-    std::vector<int> v;
-    if (!DataToIntVector(element.get(), &v)) return false;
-    if (v.size() != 2) return Error(L"Invalid Paramater Type");
-    points->push_back(Point(v[0], v[1]));
-  }
+  for (const auto& v : tuples) points->push_back(Point(v[0], v[1]));
   return true;
 }
 

@@ -117,6 +117,8 @@ class FontData final : public DescParserW {
   // One entry per list element: its character, or -1 when the entry is not
   // exactly one character long.
   bool GetCharList(const DataElement* source, std::vector<int>* chars);
+  // A list of lists of arity integers each (rectangles, points).
+  bool GetIntTuples(const DataElement* source, size_t arity, std::vector<std::vector<int>>* tuples);
   bool GetRects(const DataElement* source, std::vector<Rect>* rects);
   bool GetPoints(const DataElement* source, std::vector<Point>* points);
   bool GetColor(const DataElement* source, Color* color);
