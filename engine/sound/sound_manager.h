@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/audio_device.h"
 #include "engine/sound/sound_instance.h"
 
 namespace vantor {
 
 class Mixer;
-class AudioDevice;
 struct SampleBuffer;
 
 class SoundManager final {
