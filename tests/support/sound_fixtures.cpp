@@ -1,6 +1,4 @@
-#include "support/sound_fixtures.h"
-
-#include <unistd.h>
+#include "tests/support/sound_fixtures.h"
 
 #include <fstream>
 
@@ -59,18 +57,12 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& b
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-ScratchWorkDir::ScratchWorkDir(const std::string& name)
-    : mPrevious(std::filesystem::current_path()),
-      mPath(std::filesystem::temp_directory_path() / ("zorvik_" + name + "_" + std::to_string(::getpid()))) {
-  std::filesystem::remove_all(mPath);
-  std::filesystem::create_directories(mPath);
-  std::filesystem::current_path(mPath);
+ScratchWorkDir::ScratchWorkDir() : mPrevious(std::filesystem::current_path()) {
+  std::filesystem::current_path(mDir.Path(""));
 }
 
 ScratchWorkDir::~ScratchWorkDir() {
   std::filesystem::current_path(mPrevious);
-  std::error_code ignored;
-  std::filesystem::remove_all(mPath, ignored);
 }
 
 std::vector<int16_t> MixFrames(Mixer& mixer, int frames) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
+
 namespace vantor {
 class Mixer;
 }
@@ -29,15 +31,17 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& b
 
 // A fresh empty folder that is the working folder while the object lives,
 // so relative sound names resolve inside it.
-class ScratchWorkDir {
+class ScratchWorkDir final {
  public:
-  explicit ScratchWorkDir(const std::string& name);
+  ScratchWorkDir();
   ~ScratchWorkDir();
-  const std::filesystem::path& Path() const { return mPath; }
+  ScratchWorkDir(const ScratchWorkDir&) = delete;
+  ScratchWorkDir& operator=(const ScratchWorkDir&) = delete;
+  std::filesystem::path Path() const { return mDir.Path(""); }
 
  private:
   std::filesystem::path mPrevious;
-  std::filesystem::path mPath;
+  zorvik_test::TempDir mDir;
 };
 
 // `frames` stereo frames from the mixer, interleaved.

@@ -11,7 +11,7 @@
 
 #include "engine/pak/pak_file.h"
 #include "engine/sound/sound_manager.h"
-#include "support/sound_fixtures.h"
+#include "tests/support/sound_fixtures.h"
 
 namespace vantor {
 namespace {
@@ -36,7 +36,7 @@ class ScopedEnv {
 };
 
 TEST(SdlAudioDevice, TheCallbackMixesPlayingSoundsIntoTheOutput) {
-  test::ScratchWorkDir dir("sdl_audio");
+  test::ScratchWorkDir dir;
   test::WriteBytes("dc.wav", test::ConstantWav(1, 44100, 4410, 12000));
   const std::string capture = (dir.Path() / "out.raw").string();
   {

@@ -9,7 +9,7 @@
 
 #include "engine/sound/mixer.h"
 #include "engine/sound/sound_manager.h"
-#include "support/sound_fixtures.h"
+#include "tests/support/sound_fixtures.h"
 
 namespace vantor {
 namespace {
@@ -20,7 +20,7 @@ constexpr int16_t LEVEL = 10000;
 
 class MixerLevels : public ::testing::Test {
  protected:
-  MixerLevels() : mDir("mixer_levels"), mMixer(std::make_shared<Mixer>(44100)), mManager(mMixer) {
+  MixerLevels() : mMixer(std::make_shared<Mixer>(44100)), mManager(mMixer) {
     test::WriteBytes("dc.wav", test::ConstantWav(1, 44100, 44100, LEVEL));
     test::WriteBytes("short.wav", test::ConstantWav(1, 22050, 1000, LEVEL));
   }

@@ -8,7 +8,7 @@
 #include "engine/pak/pak_file.h"
 #include "engine/sound/sound_loader.h"
 #include "engine/sound/wav_file.h"
-#include "support/sound_fixtures.h"
+#include "tests/support/sound_fixtures.h"
 
 namespace vantor {
 namespace {
@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 class SoundCache : public ::testing::Test {
  protected:
-  SoundCache() : mDir("sound_cache"), mCache((mDir.Path() / "cached").string()) {
+  SoundCache() : mCache((mDir.Path() / "cached").string()) {
     fs::create_directories("sounds");
     fs::copy_file(test::TestDataFile("sound/tone.ogg"), "sounds/tone.ogg");
   }

@@ -7,7 +7,7 @@
 #include "engine/sound/au_file.h"
 #include "engine/sound/ogg_file.h"
 #include "engine/sound/wav_file.h"
-#include "support/sound_fixtures.h"
+#include "tests/support/sound_fixtures.h"
 
 namespace vantor {
 namespace {
@@ -83,7 +83,7 @@ TEST(WavFile, RejectsWhatItCannotTrust) {
 }
 
 TEST(WavFile, CacheFileRoundTripsScrambledAndChecksItsSource) {
-  test::ScratchWorkDir dir("wav_cache");
+  test::ScratchWorkDir dir;
   test::WriteBytes("source.ogg", {1, 2, 3});
   DecodedSound sound;
   sound.channels = 2;
@@ -152,7 +152,7 @@ TEST(OggFile, DecodesTheWholeFileThroughTheArchiveFunctions) {
 }
 
 TEST(OggFile, CorruptOrTruncatedFilesFailCleanly) {
-  test::ScratchWorkDir dir("ogg_corrupt");
+  test::ScratchWorkDir dir;
   std::vector<uint8_t> bytes;
   ASSERT_TRUE(PakReadWholeFile(test::TestDataFile("sound/tone.ogg").string(), bytes));
 

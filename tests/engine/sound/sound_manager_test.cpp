@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "engine/sound/mixer.h"
-#include "support/sound_fixtures.h"
+#include "tests/support/sound_fixtures.h"
 
 namespace vantor {
 namespace {
 
 class SoundManagerTest : public ::testing::Test {
  protected:
-  SoundManagerTest() : mDir("sound_manager"), mMixer(std::make_shared<Mixer>(44100)), mManager(mMixer) {
+  SoundManagerTest() : mMixer(std::make_shared<Mixer>(44100)), mManager(mMixer) {
     test::WriteBytes("long.wav", test::ConstantWav(1, 44100, 44100, 1000));
     test::WriteBytes("blip.wav", test::ConstantWav(1, 44100, 100, 1000));
   }

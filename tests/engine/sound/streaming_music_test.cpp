@@ -10,7 +10,7 @@
 
 #include "engine/sound/mixer.h"
 #include "engine/sound/sound_manager.h"
-#include "support/sound_fixtures.h"
+#include "tests/support/sound_fixtures.h"
 
 namespace vantor {
 namespace {
