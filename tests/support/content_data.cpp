@@ -1,6 +1,7 @@
 #include "tests/support/content_data.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -8,9 +9,14 @@
 
 namespace zorvik_test {
 
+// The test runner is meant to hand every test ZORVIK_SOURCE_DIR; the tests'
+// own data folder, compiled in, finds the same tree when it does not.
 std::string ContentPath(std::string_view relative) {
   const char* root = std::getenv("ZORVIK_SOURCE_DIR");
-  return std::string(root != nullptr ? root : ".") + "/content/" + std::string(relative);
+  std::filesystem::path base = root != nullptr ? std::filesystem::path(root)
+                                               : std::filesystem::path(ZORVIK_TEST_DATA_DIR) / ".." / "..";
+  // The game's file layer takes plain paths, without "..".
+  return (base / "content" / relative).lexically_normal().string();
 }
 
 std::string ReadContentFile(std::string_view relative) {
