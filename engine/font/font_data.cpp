@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <numeric>
 
+#include "engine/util/utf8.h"
+
 namespace vantor {
 
 // ---------------------------------------------------------------------------
@@ -91,23 +93,9 @@ void FontLayer::ForEachChar(const std::function<void(wchar_t, const CharData&)>&
 
 namespace {
 
+// At most maxChars characters, as UTF-8.
 std::string Narrow(const std::wstring& text, size_t maxChars) {
-  std::string result;
-  for (size_t i = 0; i < text.size() && i < maxChars; ++i) {
-    auto c = uint32_t(text[i]);
-    if (c < 0x80) {
-      result.push_back(char(c));
-    } else if (c < 0x800) {
-      result.push_back(char(0xC0 | (c >> 6)));
-      result.push_back(char(0x80 | (c & 0x3F)));
-    } else {
-      if (c > 0xFFFF || (c >= 0xD800 && c < 0xE000)) c = 0xFFFD;
-      result.push_back(char(0xE0 | (c >> 12)));
-      result.push_back(char(0x80 | ((c >> 6) & 0x3F)));
-      result.push_back(char(0x80 | (c & 0x3F)));
-    }
-  }
-  return result;
+  return EncodeUtf8(std::wstring_view(text).substr(0, maxChars));
 }
 
 std::string FolderOf(const std::string& path) {
