@@ -52,48 +52,8 @@ bool BrickExists(const FieldLimits& field, int levelNumber, int column, int line
   return column < (line % 2 == 0 ? field.evenColumns : field.oddColumns);
 }
 
-// Every key of the main reading step that a level means to set. The optional
-// ones (dialogs, tips, second music, next level) and the boss keys are
-// checked separately; the process-wide keys are here so that no level plays
-// with values the previous level left behind.
-const char* const kStoryKeys[] = {"board_size",
-                                  "background",
-                                  "spell_name_after_key",
-                                  "fly_bee_spawn_time",
-                                  "fly_bee_count_one_time",
-                                  "fly_bee_count_one_time_prob",
-                                  "music",
-                                  "auto_freeze_time_min",
-                                  "auto_freeze_time_max",
-                                  "snow_ball_time_min",
-                                  "snow_ball_time_max",
-                                  "snow_ball_count_one_time",
-                                  "bomb_ball_count_one_time",
-                                  "fog_ball_time_min",
-                                  "fog_time",
-                                  "fog_change_spells_count",
-                                  "fog_ball_time_max",
-                                  "bonus_count",
-                                  "magnete_ball_every_n_balls",
-                                  "snow_balls_count",
-                                  "fog_balls_count",
-                                  "key_count",
-                                  "speed_multipler",
-                                  "speed_multipler_then_collect_coins",
-                                  "time_between_balls",
-                                  "time_between_balls_then_collect_coins"};
-
-const char* const kBossKeys[] = {"boss_level",
-                                 "boss_number",
-                                 "boss_speed_mult",
-                                 "balls_in_boss_level",
-                                 "boss_hp",
-                                 "boss_pos_y",
-                                 "boss_move_speed_mult",
-                                 "boss_left_corner",
-                                 "boss_right_corner",
-                                 "boss_time_between_spells"};
-
+// Survival stages give every value they play with; the story keys are checked
+// through the game's own reader (level_files_reader_test.cpp).
 const char* const kStageKeys[] = {"speed_multipler",
                                   "need_fog_ball",
                                   "points",
@@ -247,7 +207,6 @@ void CheckTimings(const CLevelFile& level, const FieldLimits& field) {
 }
 
 void CheckBoss(const CLevelFile& level, int levelNumber) {
-  for (const char* key : kBossKeys) EXPECT_TRUE(level.Has(key)) << key;
   int number = level.Int("boss_number");
   EXPECT_TRUE(kBossNumbers.count(number)) << "boss " << number;
   EXPECT_EQ(level.Has("boss_uley_spawn_time"), number == 1)
@@ -287,7 +246,6 @@ void CheckStoryFile(const std::string& path, int levelNumber, const std::string&
   SCOPED_TRACE(path);
   CLevelFile level(path);
   ASSERT_TRUE(level.Loaded());
-  for (const char* key : kStoryKeys) EXPECT_TRUE(level.Has(key)) << "missing " << key;
   // The field size is read from the level file itself whatever the difficulty.
   EXPECT_EQ(level.Text("board_size"), baseSize);
   const FieldLimits* field = FindField(baseSize);
