@@ -208,7 +208,7 @@ CAMPAIGN = {
               slots=["key", "hammer", "collect_red", "collect_yellow",
                      "collect_green", "collect_blue", "collect_all", "slowmo"]),
     35: level(size="big", background="background_05", music=FINAL, bonus=7, time=2.1, start_dialog=intro(35),
-              boss=boss(7, hp=20, balls=70, pos_y=361, left=170, right=470),
+              boss=boss(7, hp=20, balls=90, pos_y=361, left=170, right=470),
               slots=["slowmo"] * 8),
 }
 

@@ -313,7 +313,8 @@ TEST(LevelFiles, SpecialLevelsHaveWhatTheirScriptsNeed) {
   EXPECT_EQ(last.Text("board_size"), "big");
 }
 
-// Easy asks for fewer balls at a gentler pace than normal, hard for more at a faster one.
+// Easy asks for fewer balls at a gentler pace than normal, hard for more at a
+// faster one; a boss has fewer hit points and leaves more bombs to spare.
 TEST(LevelFiles, DifficultyRisesFromEasyToHard) {
   for (int n = 1; n <= 35; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
@@ -321,6 +322,11 @@ TEST(LevelFiles, DifficultyRisesFromEasyToHard) {
     if (normal.IsBoss()) {
       EXPECT_LT(easy.Float("boss_hp"), normal.Float("boss_hp"));
       EXPECT_LT(normal.Float("boss_hp"), hard.Float("boss_hp"));
+      auto spareBombs = [](const CLevelFile& level) {
+        return static_cast<float>(level.Int("balls_in_boss_level")) / level.Float("boss_hp");
+      };
+      EXPECT_GE(spareBombs(easy), spareBombs(normal));
+      EXPECT_GE(spareBombs(normal), spareBombs(hard));
     } else {
       EXPECT_LT(easy.GoalTotal(), normal.GoalTotal());
       EXPECT_LT(normal.GoalTotal(), hard.GoalTotal());
