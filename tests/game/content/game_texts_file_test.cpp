@@ -136,6 +136,8 @@ TEST(GameTextsFile, FormatsAndCodesOnlyWhereExpected) {
     }
     EXPECT_EQ(text.find(L'^'), std::wstring::npos) << number;
   }
+  // The player's name is drawn straight after the welcome.
+  EXPECT_EQ(texts.GetText(10).back(), L' ');
   // The default profile name must be one the name entry accepts.
   std::wstring name = texts.GetText(53);
   EXPECT_LE(name.size(), 10u);
