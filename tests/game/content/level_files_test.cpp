@@ -251,6 +251,9 @@ void CheckStoryFile(const std::string& path, int levelNumber, const std::string&
   const FieldLimits* field = FindField(baseSize);
   ASSERT_NE(field, nullptr) << baseSize;
   EXPECT_FALSE(level.Has("survive"));
+  // Backgrounds 00 and 04 are the hall of fame's and the loading screen's.
+  EXPECT_NE(level.Text("background"), "background_00");
+  EXPECT_NE(level.Text("background"), "background_04");
 
   bool boss = level.IsBoss();
   if (level.Has("boss_level")) {
