@@ -38,7 +38,7 @@ void MusicStream::Play(int64_t frame, bool loop) {
     mOgg.SeekFrame(0);
   }
   mStartFrame = frame;
-  Pump(PumpChunk() * 3);
+  DecodeAhead(mRate * 3 / 10);
   auto lock = mMixer.Lock();
   mPlaying.store(true, std::memory_order_release);
 }
@@ -58,7 +58,7 @@ void MusicStream::SetGain(double gain) {
   mGain = static_cast<float>(gain);
 }
 
-void MusicStream::Pump(long maxFrames) {
+void MusicStream::DecodeAhead(long maxFrames) {
   if (!mOgg.IsOpen() || mDecodeEnded.load()) return;
   bool emptyPass = false;  // a loop restart that decodes nothing ends the song
   while (maxFrames > 0) {

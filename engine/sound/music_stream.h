@@ -16,6 +16,7 @@ namespace vantor {
 
 class MusicStream final : public MixerSource {
  public:
+  // How long the main thread may stall before the music has a gap.
   static constexpr int RING_SECONDS = 2;
 
   explicit MusicStream(Mixer& mixer);
@@ -33,13 +34,16 @@ class MusicStream final : public MixerSource {
   // The song frame the listener is hearing.
   int64_t GetPosition() const;
   void SetGain(double gain);
-  // Decodes up to `maxFrames` more frames into the free part of the ring.
-  void Pump(long maxFrames);
-  long PumpChunk() const { return mRate / 10; }
+  // Once per tick: decodes up to 100 ms more into the free part of the ring,
+  // ten times what a 10 ms tick plays, so the ring refills quickly after a
+  // stall of the main thread.
+  void Pump() { DecodeAhead(mRate / 10); }
 
   void MixInto(float* accum, int frames) override;
 
  private:
+  void DecodeAhead(long maxFrames);
+
   Mixer& mMixer;
   OggFile mOgg;
   int mChannels = 0;

@@ -153,7 +153,7 @@ void StreamingMusicInterface::Update() {
       }
       ApplyVolume(song);
     }
-    if (song.mStream->IsPlaying()) song.mStream->Pump(song.mStream->PumpChunk());
+    if (song.mStream->IsPlaying()) song.mStream->Pump();
   }
 }
 

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/pak/pak_file.h"
+#include "engine/sound/music_interface.h"
 #include "engine/sound/sound_manager.h"
 #include "tests/support/sound_fixtures.h"
 
@@ -48,12 +49,22 @@ TEST(SdlAudioDevice, TheCallbackMixesPlayingSoundsIntoTheOutput) {
     SoundInstance* instance = manager->GetSoundInstance(0);
     instance->SetPan(-2000);
     ASSERT_TRUE(instance->Play(true, false));
+    auto music = CreateStreamingMusicInterface(*manager);
+    ASSERT_TRUE(music->LoadMusic(1, test::TestDataFile("sound/song.ogg").string()));
+    // Volumes, effects and songs change while the callback runs.
     for (int i = 0; i < 100; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      manager->SetVolume(i % 2 == 0 ? 1.0 : 0.9);  // changes while the callback runs
+      manager->SetVolume(i % 2 == 0 ? 1.0 : 0.9);
+      if (SoundInstance* shot = manager->GetSoundInstance(0)) shot->Play(false, true);
+      if (i % 20 == 0) music->FadeIn(1, 0, 0.05, false);
+      if (i % 20 == 10) music->FadeOut(1, true, 0.05);
+      music->Update();
     }
+    manager->StopAllSounds();
+    music.reset();
     manager->SetVolume(1.0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(instance->Play(true, false));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
   }
   std::vector<uint8_t> bytes;
   ASSERT_TRUE(PakReadWholeFile(capture, bytes));
