@@ -116,6 +116,11 @@ void ContentOutput::Finish() {
   WriteTextFile(mListFile, list);
 
   // Make-style: the list file depends on every source read; spaces escaped.
+  // The generator itself is always named, because the build drops a depfile
+  // with no dependencies and would then rerun the step every time.
+  std::error_code error;
+  const fs::path self = fs::read_symlink("/proc/self/exe", error);
+  if (!error) mSources.insert(self);
   std::string depends = EscapeForDepfile(mListFile.string()) + ":";
   for (const fs::path& source : mSources) depends += " \\\n  " + EscapeForDepfile(source.string());
   WriteTextFile(mDepFile, depends + "\n");
@@ -145,7 +150,8 @@ int RunGenerator(int argc, char** argv, const std::function<void(ContentOutput&)
     return 2;
   }
   try {
-    ContentOutput output(pakRoot, looseRoot, listFile, depFile, std::vector<std::string>(argv + next, argv + argc));
+    ContentOutput output(pakRoot, looseRoot, listFile, depFile,
+                         std::vector<std::string>(argv + next, argv + argc));
     generate(output);
     output.Finish();
   } catch (const std::exception& error) {

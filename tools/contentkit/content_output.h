@@ -32,8 +32,9 @@ enum class Destination { Pak, Loose };
 
 class ContentOutput final {
  public:
-  ContentOutput(std::filesystem::path pakRoot, std::filesystem::path looseRoot, std::filesystem::path listFile,
-                std::filesystem::path depFile, std::vector<std::string> arguments);
+  ContentOutput(std::filesystem::path pakRoot, std::filesystem::path looseRoot,
+                std::filesystem::path listFile, std::filesystem::path depFile,
+                std::vector<std::string> arguments);
 
   // The arguments after the three options, for the generator itself.
   const std::vector<std::string>& Arguments() const { return mArguments; }

@@ -14,7 +14,9 @@ void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
   out->insert(out->end(), data, data + length);
 }
 
-void FailPng(png_structp, png_const_charp message) { throw std::runtime_error(std::string("PNG: ") + message); }
+void FailPng(png_structp, png_const_charp message) {
+  throw std::runtime_error(std::string("PNG: ") + message);
+}
 
 }  // namespace
 
@@ -34,8 +36,9 @@ std::vector<uint8_t> EncodePng(const vantor::RawImage& image) {
   try {
     png_set_write_fn(png, &out, AppendToVector, nullptr);
     png_set_compression_level(png, 9);
-    png_set_IHDR(png, info, png_uint_32(image.mWidth), png_uint_32(image.mHeight), 8, PNG_COLOR_TYPE_RGB_ALPHA,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, png_uint_32(image.mWidth), png_uint_32(image.mHeight), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < image.mHeight; ++y) {
       const uint32_t* source = &image.mBits[size_t(y) * size_t(image.mWidth)];

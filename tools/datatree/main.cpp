@@ -75,4 +75,6 @@ void CopyDataTree(ContentOutput& out) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return zorvik_tools::RunGenerator(argc, argv, CopyDataTree); }
+int main(int argc, char** argv) {
+  return zorvik_tools::RunGenerator(argc, argv, CopyDataTree);
+}

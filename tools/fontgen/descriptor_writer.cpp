@@ -8,9 +8,13 @@ namespace {
 
 constexpr size_t kLineWidth = 100;
 
-std::u32string Ascii(const std::string& text) { return {text.begin(), text.end()}; }
+std::u32string Ascii(const std::string& text) {
+  return {text.begin(), text.end()};
+}
 
-std::u32string Number(int value) { return Ascii(std::to_string(value)); }
+std::u32string Number(int value) {
+  return Ascii(std::to_string(value));
+}
 
 // Every character is quoted; the double quote goes in single quotes.
 std::u32string Quoted(const std::u32string& text) {

@@ -57,7 +57,8 @@ GlyphCoverage FaceRenderer::Render(char32_t character) const {
   glyph.coverage.resize(size_t(glyph.width) * size_t(glyph.height));
   for (int y = 0; y < glyph.height; ++y) {
     const unsigned char* row = bitmap.buffer + std::ptrdiff_t(y) * bitmap.pitch;
-    for (int x = 0; x < glyph.width; ++x) glyph.coverage[size_t(y) * size_t(glyph.width) + size_t(x)] = row[x];
+    for (int x = 0; x < glyph.width; ++x)
+      glyph.coverage[size_t(y) * size_t(glyph.width) + size_t(x)] = row[x];
   }
   return glyph;
 }
@@ -65,8 +66,8 @@ GlyphCoverage FaceRenderer::Render(char32_t character) const {
 int FaceRenderer::Kerning(char32_t left, char32_t right) const {
   if (!FT_HAS_KERNING(mFace)) return 0;
   FT_Vector delta{};
-  if (FT_Get_Kerning(mFace, FT_Get_Char_Index(mFace, FT_ULong(left)), FT_Get_Char_Index(mFace, FT_ULong(right)),
-                     FT_KERNING_DEFAULT, &delta) != 0) {
+  if (FT_Get_Kerning(mFace, FT_Get_Char_Index(mFace, FT_ULong(left)),
+                     FT_Get_Char_Index(mFace, FT_ULong(right)), FT_KERNING_DEFAULT, &delta) != 0) {
     return 0;
   }
   return int(std::lround(double(delta.x) / 64.0));

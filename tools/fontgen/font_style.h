@@ -13,21 +13,21 @@ struct Rgb {
 };
 
 struct SourceFace {
-  std::string file;          // below the system font folder
-  std::string package;       // the Debian package that ships it, for its licence
+  std::string file;     // below the system font folder
+  std::string package;  // the Debian package that ships it, for its licence
 };
 
 struct FontStyle {
-  std::string descriptor;    // path in the data tree, case as the game asks for it
-  std::string purpose;       // one line for the descriptor's header
+  std::string descriptor;  // path in the data tree, case as the game asks for it
+  std::string purpose;     // one line for the descriptor's header
   SourceFace face;
   int pixelSize = 16;
   Rgb fillTop, fillBottom;   // vertical gradient from the ascent to the descent
   double outlineRadius = 0;  // 0: no outline
   Rgb outline;
-  int shadowOffset = 0;      // down and right; 0: no shadow
+  int shadowOffset = 0;  // down and right; 0: no shadow
   double shadowOpacity = 0;
-  int tracking = 0;          // extra advance in pixels, room for the outline
+  int tracking = 0;  // extra advance in pixels, room for the outline
 };
 
 // The eleven fonts the game loads, in its loading order.

@@ -129,7 +129,8 @@ GlyphSheet BuildGlyphSheet(const FontStyle& style, const FaceRenderer& face) {
       if (sheet.hasUnderlay) {
         const std::vector<double> outline = Dilate(alpha, w, h, style.outlineRadius);
         cell.underlay.resize(alpha.size());
-        const Rgb shade = {uint8_t(style.outline.r / 2), uint8_t(style.outline.g / 2), uint8_t(style.outline.b / 2)};
+        const Rgb shade = {uint8_t(style.outline.r / 2), uint8_t(style.outline.g / 2),
+                           uint8_t(style.outline.b / 2)};
         for (int y = 0; y < h; ++y) {
           for (int x = 0; x < w; ++x) {
             const size_t i = size_t(y) * size_t(w) + size_t(x);

@@ -21,9 +21,9 @@ struct PlacedGlyph {
   int advance = 0;
   bool blank = false;  // no pixels (the space): a width but no cells
   CellRect fill;
-  CellRect underlay;   // same size as fill; unused without an underlay
-  int offsetX = 0;     // from the pen to the cell's left edge
-  int offsetY = 0;     // the descriptor's character offset: cell top = baseline - (ascent - offsetY)
+  CellRect underlay;  // same size as fill; unused without an underlay
+  int offsetX = 0;    // from the pen to the cell's left edge
+  int offsetY = 0;    // the descriptor's character offset: cell top = baseline - (ascent - offsetY)
 };
 
 struct GlyphSheet {

@@ -5,8 +5,8 @@
 // and a descriptor beside it. Descriptors are UTF-16 with a byte-order mark,
 // since their character lists hold Cyrillic letters. The Debian copyright
 // file of each font package used (from DOC_DIR) goes to "fonts/licences/".
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <stdexcept>
 
@@ -24,7 +24,8 @@ using namespace zorvik_tools;
 std::vector<KerningPair> KerningOf(const FaceRenderer& face, const GlyphSheet& sheet) {
   std::vector<char32_t> letters;
   for (const PlacedGlyph& glyph : sheet.glyphs) {
-    if (!glyph.blank && glyph.character != U'"' && glyph.character != U'\'') letters.push_back(glyph.character);
+    if (!glyph.blank && glyph.character != U'"' && glyph.character != U'\'')
+      letters.push_back(glyph.character);
   }
   std::vector<KerningPair> pairs;
   for (char32_t left : letters) {
@@ -61,4 +62,6 @@ void GenerateFonts(ContentOutput& out) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return RunGenerator(argc, argv, GenerateFonts); }
+int main(int argc, char** argv) {
+  return RunGenerator(argc, argv, GenerateFonts);
+}

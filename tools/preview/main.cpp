@@ -1,9 +1,11 @@
 // zorvik-preview [--pak ARCHIVE] [--columns N] [--cell PIXELS] [--per-page N] FOLDER OUT.png
+// zorvik-preview --fonts FOLDER OUT.png
 //
 // Writes a contact sheet of every picture below FOLDER: a thumbnail with its
 // name and size for each, so a person can review the art in one image. With
 // --pak, FOLDER is a folder inside the archive ("." for all of it). More
 // pictures than fit one page go on further sheets OUT-2.png, OUT-3.png...
+// With --fonts, every font descriptor in FOLDER draws sample lines instead.
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include "engine/graphics/image_loader.h"
 #include "engine/pak/pak_interface.h"
 #include "tools/preview/contact_sheet.h"
+#include "tools/preview/font_samples.h"
 #include "tools/preview/picture_source.h"
 
 namespace {
@@ -24,6 +27,7 @@ using namespace zorvik_tools;
 
 struct Options {
   std::string archive;
+  bool fonts = false;
   std::string folder;
   std::string out;
   SheetLayout layout;
@@ -33,7 +37,8 @@ struct Options {
 int Usage() {
   std::fprintf(stderr,
                "usage: zorvik-preview [--pak ARCHIVE] [--columns N] [--cell PIXELS] [--per-page N] FOLDER "
-               "OUT.png\n");
+               "OUT.png\n"
+               "       zorvik-preview --fonts FOLDER OUT.png\n");
   return 2;
 }
 
@@ -49,7 +54,9 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   std::vector<std::string> positional;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg.starts_with("--")) {
+    if (arg == "--fonts") {
+      options.fonts = true;
+    } else if (arg.starts_with("--")) {
       if (i + 1 >= argc) return std::nullopt;
       const std::string_view value = argv[++i];
       if (arg == "--pak") {
@@ -80,7 +87,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 std::string PagePath(const std::string& out, size_t page) {
   if (page == 0) return out;
   const std::filesystem::path path(out);
-  return (path.parent_path() / (path.stem().string() + "-" + std::to_string(page + 1) + path.extension().string()))
+  return (path.parent_path() /
+          (path.stem().string() + "-" + std::to_string(page + 1) + path.extension().string()))
       .string();
 }
 
@@ -90,17 +98,23 @@ int main(int argc, char** argv) {
   const std::optional<Options> options = ParseOptions(argc, argv);
   if (!options) return Usage();
   try {
+    if (options->fonts) {
+      std::printf("%d fonts\n", WriteFontSamples(options->folder, options->out));
+      return 0;
+    }
     vantor::PakInterface pak;
     std::vector<PictureEntry> pictures;
     if (!options->archive.empty()) {
-      if (!pak.AddArchive(options->archive)) throw std::runtime_error(options->archive + " is not an archive");
+      if (!pak.AddArchive(options->archive))
+        throw std::runtime_error(options->archive + " is not an archive");
       std::vector<std::string> names;
       for (const vantor::PakEntryInfo& entry : pak.ListArchivedFiles()) names.push_back(entry.mStoredName);
       pictures = ListArchivedPictures(names, options->folder);
     } else {
       pictures = ListLoosePictures(options->folder);
     }
-    const std::string source = options->archive.empty() ? options->folder : options->archive + ": " + options->folder;
+    const std::string source =
+        options->archive.empty() ? options->folder : options->archive + ": " + options->folder;
 
     const size_t perPage = size_t(options->perPage);
     const size_t pages = std::max<size_t>(1, (pictures.size() + perPage - 1) / perPage);

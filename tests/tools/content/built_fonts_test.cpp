@@ -8,35 +8,14 @@
 
 #include "engine/font/image_font.h"
 #include "engine/graphics/graphics.h"
-#include "engine/graphics/image_loader.h"
 #include "tests/support/font_fixture.h"
 #include "tests/tools/content/built_tree.h"
+#include "tools/contentkit/pixel_image.h"
 
 namespace zorvik_tools::testing {
 namespace {
 
 using vantor::testing::RecordingImage;
-
-// A glyph sheet with its pixels, so a test can see what a glyph rectangle holds.
-class PixelImage final : public vantor::Image {
- public:
-  explicit PixelImage(vantor::RawImage raw) : mRaw(std::move(raw)) {
-    mWidth = mRaw.mWidth;
-    mHeight = mRaw.mHeight;
-  }
-
-  bool HasInk(const vantor::Rect& r) const {
-    for (int y = std::max(0, r.mY); y < std::min(mHeight, r.mY + r.mHeight); ++y) {
-      for (int x = std::max(0, r.mX); x < std::min(mWidth, r.mX + r.mWidth); ++x) {
-        if ((mRaw.mBits[size_t(y) * size_t(mWidth) + size_t(x)] >> 24) != 0) return true;
-      }
-    }
-    return false;
-  }
-
- private:
-  vantor::RawImage mRaw;
-};
 
 struct LoadedFont {
   std::vector<std::string> errors;
@@ -46,11 +25,7 @@ struct LoadedFont {
 LoadedFont LoadFont(const std::string& descriptor) {
   LoadedFont loaded;
   vantor::FontResources resources;
-  resources.mLoadImage = [](const std::string& path) -> std::unique_ptr<vantor::Image> {
-    std::optional<vantor::RawImage> raw = vantor::LoadImage(path, true);
-    if (!raw) return nullptr;
-    return std::make_unique<PixelImage>(std::move(*raw));
-  };
+  resources.mLoadImage = PixelImage::Load;
   resources.mShowError = [&loaded](const std::string& message) { loaded.errors.push_back(message); };
   loaded.font = std::make_unique<vantor::ImageFont>(resources, (RuntimeDir() / descriptor).string());
   return loaded;

@@ -12,7 +12,11 @@ inline std::filesystem::path FromEnvironment(const char* name) {
   return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
 }
 
-inline std::filesystem::path RuntimeDir() { return FromEnvironment("ZORVIK_RUNTIME_DIR"); }
-inline std::filesystem::path SourceDir() { return FromEnvironment("ZORVIK_SOURCE_DIR"); }
+inline std::filesystem::path RuntimeDir() {
+  return FromEnvironment("ZORVIK_RUNTIME_DIR");
+}
+inline std::filesystem::path SourceDir() {
+  return FromEnvironment("ZORVIK_SOURCE_DIR");
+}
 
 }  // namespace zorvik_tools::testing

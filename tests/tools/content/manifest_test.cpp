@@ -56,7 +56,8 @@ std::vector<std::string> Candidates(const ManifestLine& line) {
   static const std::vector<std::string> kPictures = {".png", ".jpg", ".tga", ".gif"};
   static const std::vector<std::string> kSounds = {".wav", ".ogg", ".au"};
   const std::vector<std::string>* extensions = nullptr;
-  if (line.kind == "picture" || line.kind == "frame" || line.kind == "particle-texture") extensions = &kPictures;
+  if (line.kind == "picture" || line.kind == "frame" || line.kind == "particle-texture")
+    extensions = &kPictures;
   if (line.kind == "sound") extensions = &kSounds;
   if (extensions == nullptr) return {line.path};
   std::vector<std::string> names;
@@ -80,7 +81,8 @@ class ManifestTest : public ::testing::Test {
 
 TEST_F(ManifestTest, EveryBuiltEntryNamesManifestLines) {
   for (const std::string& entry : mBuilt) {
-    const bool used = std::ranges::any_of(mManifest, [&](const ManifestLine& line) { return Selects(entry, line); });
+    const bool used =
+        std::ranges::any_of(mManifest, [&](const ManifestLine& line) { return Selects(entry, line); });
     EXPECT_TRUE(used) << "manifest-built.txt: \"" << entry << "\" selects no line of manifest.tsv";
   }
 }
@@ -97,7 +99,8 @@ TEST_F(ManifestTest, EverySelectedFileIsInTheBuiltTree) {
   size_t checked = 0;
   std::vector<std::string> missing;
   for (const ManifestLine& line : mManifest) {
-    if (std::ranges::none_of(mBuilt, [&](const std::string& entry) { return Selects(entry, line); })) continue;
+    if (std::ranges::none_of(mBuilt, [&](const std::string& entry) { return Selects(entry, line); }))
+      continue;
     ++checked;
     // The disk is case-sensitive here, so a loose file must match exactly.
     const bool found = std::ranges::any_of(Candidates(line), [&](const std::string& name) {

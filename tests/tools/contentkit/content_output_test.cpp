@@ -19,7 +19,9 @@ class ContentOutputTest : public ::testing::Test {
     fs::remove_all(mRoot);
   }
 
-  ContentOutput MakeOutput() { return ContentOutput(mRoot / "pak", mRoot / "game", mRoot / "list", mRoot / "deps", {}); }
+  ContentOutput MakeOutput() {
+    return ContentOutput(mRoot / "pak", mRoot / "game", mRoot / "list", mRoot / "deps", {});
+  }
 
   fs::path mRoot;
 };

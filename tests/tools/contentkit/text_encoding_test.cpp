@@ -9,8 +9,11 @@ namespace {
 
 TEST(TextEncoding, Utf8BecomesUtf16LeWithBomKeepingLineFeeds) {
   // "1 Жук\n" plus a character beyond the 16-bit range, which needs a surrogate pair.
-  const std::vector<uint8_t> bytes = EncodeUtf16LeWithBom(DecodeUtf8("\xEF\xBB\xBF" "1 \xD0\x96\n\xF0\x9F\x90\x9D"));
-  const std::vector<uint8_t> expected = {0xFF, 0xFE, '1', 0, ' ', 0, 0x16, 0x04, '\n', 0, 0x3D, 0xD8, 0x1D, 0xDC};
+  const std::vector<uint8_t> bytes =
+      EncodeUtf16LeWithBom(DecodeUtf8("\xEF\xBB\xBF"
+                                      "1 \xD0\x96\n\xF0\x9F\x90\x9D"));
+  const std::vector<uint8_t> expected = {0xFF, 0xFE, '1', 0,    ' ',  0,    0x16,
+                                         0x04, '\n', 0,   0x3D, 0xD8, 0x1D, 0xDC};
   EXPECT_EQ(bytes, expected);
 }
 
