@@ -9,13 +9,6 @@ namespace zorvik_tools::audio {
 
 namespace {
 
-Mono StrikeGlass(double hz, double decay) {
-  return Glass(hz, decay);
-}
-Mono StrikeBell(double hz, double decay) {
-  return Bell(hz, decay);
-}
-
 // Fine high glass grains scattered over `seconds`, thinning out towards the end.
 Mono Sparkles(double seconds, int count, double lowHz, double highHz, Random& rng) {
   Mono out = Silence(seconds);
@@ -115,7 +108,7 @@ void AddGameplayEffects(std::vector<Effect>& effects) {
   };
 
   add("sounds/collect_right", [](Random& rng) {
-    Mono out = Arpeggio({88, 95}, 0.07, 0.6, StrikeGlass);
+    Mono out = Arpeggio({88, 95}, 0.07, 0.6, Glass);
     Mono glint = Sparkles(0.4, 5, 5000.0, 8000.0, rng);
     MixInto(out, glint, FramesFor(0.07), 0.3f);
     return out;
@@ -266,12 +259,12 @@ void AddGameplayEffects(std::vector<Effect>& effects) {
     return out;
   });
   add("sounds/healing", [](Random& rng) {
-    Mono out = Arpeggio({72, 76, 79, 84, 88}, 0.09, 0.8, StrikeGlass);
+    Mono out = Arpeggio({72, 76, 79, 84, 88}, 0.09, 0.8, Glass);
     Mono warmth = SweptNoise(1.2, 400.0, 3000.0, 2.0, rng, Swell(1.2, 0.4, 0.6));
     MixInto(out, warmth, 0, 0.25f);
     return out;
   });
-  add("sounds/win", [](Random&) { return Arpeggio({84, 88, 91, 96}, 0.1, 1.0, StrikeBell); });
+  add("sounds/win", [](Random&) { return Arpeggio({84, 88, 91, 96}, 0.1, 1.0, Bell); });
   add("sounds/defeat", [](Random&) {
     Mono out;
     const double notes[] = {67, 66, 65, 64};

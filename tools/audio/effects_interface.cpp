@@ -9,13 +9,6 @@ namespace zorvik_tools::audio {
 
 namespace {
 
-Mono StrikeGlass(double hz, double decay) {
-  return Glass(hz, decay);
-}
-Mono StrikeBell(double hz, double decay) {
-  return Bell(hz, decay);
-}
-
 // A panel sliding along wood: an air swell along the move, a knock where it stops.
 Mono PanelMove(double seconds, double fromHz, double toHz, double knockHz, bool knockAtEnd, Random& rng) {
   Mono out = SweptNoise(seconds, fromHz, toHz, 1.0, rng, Swell(seconds, seconds * 0.4, seconds * 0.4));
@@ -150,11 +143,11 @@ void AddInterfaceEffects(std::vector<Effect>& effects) {
   });
   add("019_start_text", [](Random& rng) {
     Mono out = SweptNoise(0.5, 500.0, 4000.0, 1.0, rng, Swell(0.5, 0.3, 0.2));
-    Place(out, Arpeggio({79, 84, 88, 91}, 0.06, 0.9, StrikeBell), 0.3, 1.2f);
+    Place(out, Arpeggio({79, 84, 88, 91}, 0.06, 0.9, Bell), 0.3, 1.2f);
     return out;
   });
   add("020_win_text", [](Random& rng) {
-    Mono out = Arpeggio({84, 88, 91, 96, 100}, 0.08, 1.1, StrikeBell);
+    Mono out = Arpeggio({84, 88, 91, 96, 100}, 0.08, 1.1, Bell);
     MixInto(out, Shimmer(1.0, rng), FramesFor(0.3), 0.6f);
     return out;
   });
@@ -207,16 +200,16 @@ void AddInterfaceEffects(std::vector<Effect>& effects) {
     MixInto(out, Shimmer(0.6, rng), FramesFor(0.1), 0.6f);
     return out;
   });
-  add("031_spell_show", [](Random&) { return Arpeggio({88, 92, 95}, 0.05, 0.4, StrikeGlass); });
-  add("033_basket_full", [](Random&) { return Arpeggio({84, 88, 91, 96}, 0.09, 0.9, StrikeBell); });
-  add("034_inc_life", [](Random&) { return Arpeggio({79, 84, 88}, 0.08, 0.7, StrikeGlass); });
+  add("031_spell_show", [](Random&) { return Arpeggio({88, 92, 95}, 0.05, 0.4, Glass); });
+  add("033_basket_full", [](Random&) { return Arpeggio({84, 88, 91, 96}, 0.09, 0.9, Bell); });
+  add("034_inc_life", [](Random&) { return Arpeggio({79, 84, 88}, 0.08, 0.7, Glass); });
   add("035_dec_life", [](Random& rng) {
     Mono out = Glide(Wave::Triangle, 700.0, 280.0, 0.4, Swell(0.4, 0.01, 0.2));
     Place(out, Wood(160.0, 0.15, rng), 0.3, 0.5f);
     return out;
   });
   add("036_get_special_spell", [](Random& rng) {
-    Mono out = Arpeggio({79, 81, 84, 86, 88, 91, 93, 96}, 0.05, 0.6, StrikeGlass);
+    Mono out = Arpeggio({79, 81, 84, 86, 88, 91, 93, 96}, 0.05, 0.6, Glass);
     MixInto(out, SweptNoise(0.8, 500.0, 6000.0, 2.0, rng, Swell(0.8, 0.3, 0.4)), 0, 0.3f);
     return out;
   });
@@ -243,7 +236,7 @@ void AddInterfaceEffects(std::vector<Effect>& effects) {
   });
   add("046_blue_button_over", [](Random&) { return Glass(1760.0, 0.15); });
   add("047_map_star", [](Random& rng) {
-    Mono out = Arpeggio({100, 103, 107}, 0.045, 0.35, StrikeGlass);
+    Mono out = Arpeggio({100, 103, 107}, 0.045, 0.35, Glass);
     MixInto(out, Shimmer(0.4, rng), 0, 0.4f);
     return out;
   });
@@ -255,7 +248,7 @@ void AddInterfaceEffects(std::vector<Effect>& effects) {
     return out;
   });
   add("049_hall_of_fame_score", [](Random&) {
-    return Arpeggio({84, 86, 88, 91, 93, 96, 98, 100}, 0.045, 0.5, StrikeGlass);
+    return Arpeggio({84, 86, 88, 91, 93, 96, 98, 100}, 0.045, 0.5, Glass);
   });
   add("050_glass", [](Random&) {
     Mono out = Glass(2400.0, 0.6);
