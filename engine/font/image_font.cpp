@@ -1,6 +1,7 @@
 #include "engine/font/image_font.h"
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
 
 #include "engine/graphics/graphics.h"
@@ -222,7 +223,8 @@ int ImageFont::CharWidthKern(wchar_t c, wchar_t previous) {
   EnsurePrepared();
   c = mFontData->MapChar(c);
   previous = mFontData->MapChar(previous);
-  int width = 0;
+  if (mActiveLayers.empty()) return 0;
+  int width = std::numeric_limits<int>::min();  // kerning may make the widest negative
   for (const ActiveFontLayer& active : mActiveLayers) {
     const FontLayer& layer = *active.mBaseFontLayer;
     double f = active.mScale;

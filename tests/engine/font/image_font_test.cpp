@@ -30,12 +30,13 @@ std::unique_ptr<ImageFont> MakeFont(FakeFontHost& host, const std::string& extra
 TEST(ImageFont, MeasuresWithKerningSpacingCharMapAndEmptyGlyphs) {
   FakeFontHost host;
   auto font = MakeFont(host,
-                       "LayerSetKerningPairs Main (AB BA) (-3 2); LayerSetSpacing Main 1;"
+                       "LayerSetKerningPairs Main (AB BA CA) (-3 2 200); LayerSetSpacing Main 1;"
                        "SetCharMap (a b) (A B);");
   EXPECT_EQ(font->CharWidth(L'A'), 7);
   EXPECT_EQ(font->CharWidthKern(L'B', L'A'), 7 - 3 + 1);
   EXPECT_EQ(font->StringWidth(L"ABA"), 7 + (7 - 3 + 1) + (7 + 2 + 1));
   EXPECT_EQ(font->StringWidth(L"aba"), font->StringWidth(L"ABA"));  // mapped before lookup, kerning too
+  EXPECT_EQ(font->CharWidthKern(L'A', L'C'), 7 + (200 - 256) + 1);  // kept as a signed byte
   EXPECT_EQ(font->CharWidth(L'Z'), 0);                              // no glyph data
   EXPECT_EQ(font->CharWidth(wchar_t(0x1F600)), 0);                  // beyond the 16-bit pages
   EXPECT_EQ(font->GetAscent(), 8);
