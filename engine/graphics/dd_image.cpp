@@ -1,8 +1,37 @@
+// DDImage: drawing onto the back buffer through the display's renderer. Each
+// operation maps onto texture colour and alpha modulation, a blend mode, a clip
+// rectangle and one render call; anything else falls back to the software
+// renderer of MemoryImage.
 #include "engine/graphics/dd_image.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/graphics/dd_interface.h"
+#include "engine/graphics/pixel_blend.h"
+#include "engine/graphics/raster.h"
 
 namespace vantor {
+
+namespace {
+
+constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
+
+SDL_BlendMode BlendModeFor(int drawMode) {
+  return drawMode == DRAWMODE_ADDITIVE ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+Uint8 Channel(int value) { return Uint8(std::clamp(value, 0, 255)); }
+
+// The renderer converts coordinates to int internally: anything this far out
+// draws nothing rather than overflow there.
+constexpr float kRenderRange = 16777216.0f;
+bool InRenderRange(float v) { return std::isfinite(v) && std::abs(v) <= kRenderRange; }
+
+SDL_Color ToSdl(const blend::Tint& t) { return SDL_Color{Uint8(t.r), Uint8(t.g), Uint8(t.b), Uint8(t.a)}; }
+
+}  // namespace
 
 DDImage::DDImage(DDInterface* display) : mDisplay(display) {}
 
@@ -12,27 +41,304 @@ void DDImage::SetTargetTexture(SDL_Texture* texture, int width, int height) {
   mTarget = texture;
   mWidth = width;
   mHeight = height;
+  mBits.clear();
+  mTargetNewer = true;
+}
+
+bool DDImage::IsRenderTarget() const {
+  return mTarget != nullptr && mDisplay != nullptr && mDisplay->GetRenderer() != nullptr;
+}
+
+void DDImage::LockSurface() {
+  if (mDisplay != nullptr) mDisplay->GetLock().lock();
+}
+
+void DDImage::UnlockSurface() {
+  if (mDisplay != nullptr) mDisplay->GetLock().unlock();
+}
+
+uint32_t* DDImage::GetBits() {
+  if (!IsRenderTarget()) return MemoryImage::GetBits();
+  if (mWidth <= 0 || mHeight <= 0) return nullptr;
+  if (mTargetNewer || mBits.size() != size_t(mWidth) * size_t(mHeight)) {
+    mBits.resize(size_t(mWidth) * size_t(mHeight));
+    SDL_Renderer* renderer = mDisplay->GetRenderer();
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, mTarget);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, mBits.data(), mWidth * 4);
+    SDL_SetRenderTarget(renderer, previous);
+    mTargetNewer = false;
+    MemoryImage::BitsChanged();
+  }
+  return mBits.data();
+}
+
+void DDImage::BitsChanged() {
+  if (IsRenderTarget() && mBits.size() == size_t(mWidth) * size_t(mHeight)) {
+    SDL_UpdateTexture(mTarget, nullptr, mBits.data(), mWidth * 4);
+    mTargetNewer = false;
+  }
+  MemoryImage::BitsChanged();
+}
+
+SDL_Renderer* DDImage::BeginDraw(const Rect& clip) {
+  Rect area = clip.Intersection(GetRect());
+  if (area.IsEmpty()) return nullptr;
+  SDL_Renderer* renderer = mDisplay->GetRenderer();
+  if (SDL_GetRenderTarget(renderer) != mTarget) SDL_SetRenderTarget(renderer, mTarget);
+  SDL_Rect sdlClip{area.mX, area.mY, area.mWidth, area.mHeight};
+  SDL_RenderSetClipRect(renderer, &sdlClip);
+  mTargetNewer = true;
+  return renderer;
+}
+
+SDL_Texture* DDImage::PrepareSource(Image* source, const Rect& srcRect, const Color& color, int drawMode,
+                                    bool smooth) {
+  auto* src = dynamic_cast<MemoryImage*>(source);
+  if (src == nullptr || !src->GetRect().ContainsRect(srcRect)) return nullptr;
+  if (src == this) {
+    // A texture cannot be drawn onto itself: draw from a snapshot.
+    if (!mSelfCopy) mSelfCopy = std::make_unique<MemoryImage>();
+    mSelfCopy->SetBits(GetBits(), mWidth, mHeight, false);
+    src = mSelfCopy.get();
+  }
+  SDL_Texture* texture = mDisplay->GetTexture(src);
+  if (texture == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(texture, BlendModeFor(drawMode));
+  SDL_SetTextureColorMod(texture, Channel(color.mRed), Channel(color.mGreen), Channel(color.mBlue));
+  SDL_SetTextureAlphaMod(texture, Channel(color.mAlpha));
+  SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  return texture;
 }
 
 void DDImage::FillRect(const Rect& rect, const Color& color, int drawMode) {
-  SDL_Renderer* renderer = mDisplay != nullptr ? mDisplay->GetRenderer() : nullptr;
-  if (renderer == nullptr || mTarget == nullptr) return;
-  SDL_SetRenderTarget(renderer, mTarget);
-  SDL_SetRenderDrawBlendMode(renderer, drawMode == DRAWMODE_ADDITIVE ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer, Uint8(color.mRed), Uint8(color.mGreen), Uint8(color.mBlue),
-                         Uint8(color.mAlpha));
-  SDL_Rect r{rect.mX, rect.mY, rect.mWidth, rect.mHeight};
+  if (!IsRenderTarget()) return MemoryImage::FillRect(rect, color, drawMode);
+  Rect area = rect.Intersection(GetRect());
+  SDL_Renderer* renderer = color.mAlpha > 0 ? BeginDraw(area) : nullptr;
+  if (renderer == nullptr) return;
+  SDL_SetRenderDrawBlendMode(renderer, BlendModeFor(drawMode));
+  SDL_SetRenderDrawColor(renderer, Channel(color.mRed), Channel(color.mGreen), Channel(color.mBlue),
+                         Channel(color.mAlpha));
+  SDL_Rect r{area.mX, area.mY, area.mWidth, area.mHeight};
   SDL_RenderFillRect(renderer, &r);
 }
 
+// Four fills that never overlap, so translucent corners are blended once.
+void DDImage::DrawRect(const Rect& rect, const Color& color, int drawMode) {
+  if (!IsRenderTarget()) return MemoryImage::DrawRect(rect, color, drawMode);
+  if (rect.mWidth < 0 || rect.mHeight < 0 || rect.Right() > INT_MAX || rect.Bottom() > INT_MAX) return;
+  FillRect(Rect(rect.mX, rect.mY, rect.mWidth + 1, 1), color, drawMode);
+  if (rect.mHeight > 0) FillRect(Rect(rect.mX, int(rect.Bottom()), rect.mWidth + 1, 1), color, drawMode);
+  FillRect(Rect(rect.mX, rect.mY + 1, 1, rect.mHeight - 1), color, drawMode);
+  if (rect.mWidth > 0) FillRect(Rect(int(rect.Right()), rect.mY + 1, 1, rect.mHeight - 1), color, drawMode);
+}
+
 void DDImage::ClearRect(const Rect& rect) {
-  SDL_Renderer* renderer = mDisplay != nullptr ? mDisplay->GetRenderer() : nullptr;
-  if (renderer == nullptr || mTarget == nullptr) return;
-  SDL_SetRenderTarget(renderer, mTarget);
+  if (!IsRenderTarget()) return MemoryImage::ClearRect(rect);
+  Rect area = rect.Intersection(GetRect());
+  SDL_Renderer* renderer = BeginDraw(area);
+  if (renderer == nullptr) return;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-  SDL_Rect r{rect.mX, rect.mY, rect.mWidth, rect.mHeight};
+  SDL_Rect r{area.mX, area.mY, area.mWidth, area.mHeight};
   SDL_RenderFillRect(renderer, &r);
+}
+
+void DDImage::DrawLine(double x1, double y1, double x2, double y2, const Color& color, int drawMode) {
+  if (!IsRenderTarget()) return MemoryImage::DrawLine(x1, y1, x2, y2, color, drawMode);
+  if (color.mAlpha <= 0 || !raster::ClipLine(x1, y1, x2, y2, GetRect())) return;
+  SDL_Renderer* renderer = BeginDraw(GetRect());
+  if (renderer == nullptr) return;
+  // The same pixel walk as the software renderer.
+  std::vector<SDL_Point> points;
+  raster::WalkLine(int(std::floor(x1)), int(std::floor(y1)), int(std::floor(x2)), int(std::floor(y2)),
+                   [&](int x, int y) { points.push_back(SDL_Point{x, y}); });
+  SDL_SetRenderDrawBlendMode(renderer, BlendModeFor(drawMode));
+  SDL_SetRenderDrawColor(renderer, Channel(color.mRed), Channel(color.mGreen), Channel(color.mBlue),
+                         Channel(color.mAlpha));
+  SDL_RenderDrawPoints(renderer, points.data(), int(points.size()));
+}
+
+void DDImage::DrawLineAA(double x1, double y1, double x2, double y2, const Color& color, int drawMode) {
+  if (!IsRenderTarget()) return MemoryImage::DrawLineAA(x1, y1, x2, y2, color, drawMode);
+  if (color.mAlpha <= 0 || !raster::ClipLine(x1, y1, x2, y2, GetRect())) return;
+  SDL_Renderer* renderer = BeginDraw(GetRect());
+  if (renderer == nullptr) return;
+  std::vector<CoveredPixel> pixels;
+  raster::WalkLineAA(x1, y1, x2, y2, [&](int x, int y, int coverage) { pixels.push_back({x, y, coverage}); });
+  DrawCoveredPixels(renderer, pixels, color, drawMode);
+}
+
+void DDImage::FillScanLines(const Span* spans, int count, const Color& color, int drawMode) {
+  if (!IsRenderTarget()) return MemoryImage::FillScanLines(spans, count, color, drawMode);
+  SDL_Renderer* renderer = spans != nullptr && color.mAlpha > 0 ? BeginDraw(GetRect()) : nullptr;
+  if (renderer == nullptr) return;
+  std::vector<SDL_Rect> rects;
+  for (int i = 0; i < count; ++i) {
+    Rect area = Rect(spans[i].mX, spans[i].mY, spans[i].mWidth, 1).Intersection(GetRect());
+    if (!area.IsEmpty()) rects.push_back(SDL_Rect{area.mX, area.mY, area.mWidth, 1});
+  }
+  SDL_SetRenderDrawBlendMode(renderer, BlendModeFor(drawMode));
+  SDL_SetRenderDrawColor(renderer, Channel(color.mRed), Channel(color.mGreen), Channel(color.mBlue),
+                         Channel(color.mAlpha));
+  SDL_RenderFillRects(renderer, rects.data(), int(rects.size()));
+}
+
+void DDImage::FillScanLinesWithCoverage(const Span* spans, int count, const Color& color, int drawMode,
+                                        const uint8_t* coverage, int coverX, int coverY, int coverWidth,
+                                        int coverHeight) {
+  if (!IsRenderTarget())
+    return MemoryImage::FillScanLinesWithCoverage(spans, count, color, drawMode, coverage, coverX, coverY,
+                                                  coverWidth, coverHeight);
+  SDL_Renderer* renderer =
+      spans != nullptr && coverage != nullptr && color.mAlpha > 0 ? BeginDraw(GetRect()) : nullptr;
+  if (renderer == nullptr) return;
+  Rect coverRect(coverX, coverY, coverWidth, coverHeight);
+  std::vector<CoveredPixel> pixels;
+  for (int i = 0; i < count; ++i) {
+    Rect area = Rect(spans[i].mX, spans[i].mY, spans[i].mWidth, 1).Intersection(GetRect()).Intersection(coverRect);
+    for (int x = area.mX; x < area.mX + area.mWidth && area.mHeight > 0; ++x)
+      pixels.push_back({x, area.mY, coverage[size_t(area.mY - coverY) * size_t(coverWidth) + size_t(x - coverX)]});
+  }
+  DrawCoveredPixels(renderer, pixels, color, drawMode);
+}
+
+// Each pixel is a 1 x 1 quad of its own colour, so one call draws them all.
+void DDImage::DrawCoveredPixels(SDL_Renderer* renderer, const std::vector<CoveredPixel>& pixels,
+                                const Color& color, int drawMode) {
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  vertices.reserve(pixels.size() * 4);
+  indices.reserve(pixels.size() * 6);
+  for (const CoveredPixel& p : pixels) {
+    if (p.coverage <= 0) continue;
+    SDL_Color c{Channel(color.mRed), Channel(color.mGreen), Channel(color.mBlue),
+                Uint8(blend::Mul255(Channel(color.mAlpha), uint32_t(p.coverage)))};
+    int base = int(vertices.size());
+    float x = float(p.x), y = float(p.y);
+    vertices.push_back(SDL_Vertex{{x, y}, c, {0, 0}});
+    vertices.push_back(SDL_Vertex{{x + 1, y}, c, {0, 0}});
+    vertices.push_back(SDL_Vertex{{x + 1, y + 1}, c, {0, 0}});
+    vertices.push_back(SDL_Vertex{{x, y + 1}, c, {0, 0}});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+  }
+  if (vertices.empty()) return;
+  SDL_SetRenderDrawBlendMode(renderer, BlendModeFor(drawMode));
+  SDL_RenderGeometry(renderer, nullptr, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+}
+
+void DDImage::CopyEx(Image* source, const SDL_FRect& dest, const Rect& srcRect, const Rect& clip,
+                     const Color& color, int drawMode, bool smooth, double angleDegrees, const SDL_FPoint* centre,
+                     SDL_RendererFlip flip) {
+  if (srcRect.IsEmpty() || !(dest.w > 0) || !(dest.h > 0)) return;
+  if (!InRenderRange(dest.x) || !InRenderRange(dest.y) || !InRenderRange(dest.w) || !InRenderRange(dest.h)) return;
+  SDL_Renderer* renderer = BeginDraw(clip);
+  if (renderer == nullptr) return;
+  SDL_Texture* texture = PrepareSource(source, srcRect, color, drawMode, smooth);
+  if (texture == nullptr) return;
+  SDL_Rect src{srcRect.mX, srcRect.mY, srcRect.mWidth, srcRect.mHeight};
+  if (angleDegrees == 0.0 && flip == SDL_FLIP_NONE)
+    SDL_RenderCopyF(renderer, texture, &src, &dest);
+  else
+    SDL_RenderCopyExF(renderer, texture, &src, &dest, angleDegrees, centre, flip);
+}
+
+void DDImage::Blt(Image* source, int x, int y, const Rect& srcRect, const Color& color, int drawMode) {
+  if (!IsRenderTarget()) return MemoryImage::Blt(source, x, y, srcRect, color, drawMode);
+  SDL_FRect dest{float(x), float(y), float(srcRect.mWidth), float(srcRect.mHeight)};
+  CopyEx(source, dest, srcRect, GetRect(), color, drawMode, false, 0.0, nullptr, SDL_FLIP_NONE);
+}
+
+void DDImage::BltF(Image* source, float x, float y, const Rect& srcRect, const Rect& clip, const Color& color,
+                   int drawMode) {
+  if (!IsRenderTarget()) return MemoryImage::BltF(source, x, y, srcRect, clip, color, drawMode);
+  SDL_FRect dest{x, y, float(srcRect.mWidth), float(srcRect.mHeight)};
+  CopyEx(source, dest, srcRect, clip, color, drawMode, false, 0.0, nullptr, SDL_FLIP_NONE);
+}
+
+void DDImage::BltRotated(Image* source, float x, float y, const Rect& srcRect, const Rect& clip, const Color& color,
+                         int drawMode, double angle, float cx, float cy, bool smooth) {
+  if (!IsRenderTarget())
+    return MemoryImage::BltRotated(source, x, y, srcRect, clip, color, drawMode, angle, cx, cy, smooth);
+  SDL_FRect dest{x, y, float(srcRect.mWidth), float(srcRect.mHeight)};
+  SDL_FPoint centre{cx, cy};
+  // The renderer turns clockwise for positive degrees; the engine counter-clockwise.
+  CopyEx(source, dest, srcRect, clip, color, drawMode, smooth, -angle * kDegreesPerRadian, &centre, SDL_FLIP_NONE);
+}
+
+void DDImage::StretchBlt(Image* source, const Rect& destRect, const Rect& srcRect, const Rect& clip,
+                         const Color& color, int drawMode, bool fastStretch) {
+  if (!IsRenderTarget())
+    return MemoryImage::StretchBlt(source, destRect, srcRect, clip, color, drawMode, fastStretch);
+  SDL_FRect dest{float(destRect.mX), float(destRect.mY), float(destRect.mWidth), float(destRect.mHeight)};
+  CopyEx(source, dest, srcRect, clip.Intersection(destRect), color, drawMode, !fastStretch, 0.0, nullptr,
+         SDL_FLIP_NONE);
+}
+
+void DDImage::BltMirror(Image* source, int x, int y, const Rect& srcRect, const Color& color, int drawMode) {
+  if (!IsRenderTarget()) return MemoryImage::BltMirror(source, x, y, srcRect, color, drawMode);
+  SDL_FRect dest{float(x), float(y), float(srcRect.mWidth), float(srcRect.mHeight)};
+  CopyEx(source, dest, srcRect, GetRect(), color, drawMode, false, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
+}
+
+void DDImage::StretchBltMirror(Image* source, const Rect& destRect, const Rect& srcRect, const Rect& clip,
+                               const Color& color, int drawMode, bool fastStretch) {
+  if (!IsRenderTarget())
+    return MemoryImage::StretchBltMirror(source, destRect, srcRect, clip, color, drawMode, fastStretch);
+  SDL_FRect dest{float(destRect.mX), float(destRect.mY), float(destRect.mWidth), float(destRect.mHeight)};
+  CopyEx(source, dest, srcRect, clip.Intersection(destRect), color, drawMode, !fastStretch, 0.0, nullptr,
+         SDL_FLIP_HORIZONTAL);
+}
+
+void DDImage::BltMatrix(Image* source, float x, float y, const Matrix3& matrix, const Rect& clip,
+                        const Color& color, int drawMode, const Rect& srcRect, bool blend) {
+  if (!IsRenderTarget())
+    return MemoryImage::BltMatrix(source, x, y, matrix, clip, color, drawMode, srcRect, blend);
+  auto* src = dynamic_cast<MemoryImage*>(source);
+  if (src == nullptr || srcRect.IsEmpty()) return;
+  // Two triangles over the source rectangle, its corners mapped by the matrix.
+  float hw = float(srcRect.mWidth) / 2.0f, hh = float(srcRect.mHeight) / 2.0f;
+  float u0 = float(srcRect.mX) / float(src->mWidth), u1 = float(srcRect.Right()) / float(src->mWidth);
+  float v0 = float(srcRect.mY) / float(src->mHeight), v1 = float(srcRect.Bottom()) / float(src->mHeight);
+  TriVertex corners[4];
+  const float cornerX[4] = {-hw, hw, hw, -hw}, cornerY[4] = {-hh, -hh, hh, hh};
+  const float cornerU[4] = {u0, u1, u1, u0}, cornerV[4] = {v0, v0, v1, v1};
+  for (int i = 0; i < 4; ++i) {
+    Vector2 p = matrix * Vector2{cornerX[i], cornerY[i]};
+    corners[i] = TriVertex{p.mX, p.mY, cornerU[i], cornerV[i], 0xFFFFFFFF};
+  }
+  const TriVertex triangles[2][3] = {{corners[0], corners[1], corners[2]}, {corners[0], corners[2], corners[3]}};
+  if (!src->GetRect().ContainsRect(srcRect)) return;
+  BltTrianglesTex(source, triangles, 2, clip, color, drawMode, x, y, blend);
+}
+
+void DDImage::BltTrianglesTex(Image* texture, const TriVertex (*vertices)[3], int numTriangles, const Rect& clip,
+                              const Color& color, int drawMode, float tx, float ty, bool blend) {
+  if (!IsRenderTarget())
+    return MemoryImage::BltTrianglesTex(texture, vertices, numTriangles, clip, color, drawMode, tx, ty, blend);
+  if (vertices == nullptr || numTriangles <= 0 || texture == nullptr) return;
+  SDL_Renderer* renderer = BeginDraw(clip);
+  if (renderer == nullptr) return;
+  SDL_Texture* sdlTexture = PrepareSource(texture, texture->GetRect(), Color::White, drawMode, blend);
+  if (sdlTexture == nullptr) return;
+  blend::Tint tint(color);
+  std::vector<SDL_Vertex> out;
+  out.reserve(size_t(numTriangles) * 3);
+  for (int t = 0; t < numTriangles; ++t) {
+    size_t start = out.size();
+    for (int i = 0; i < 3; ++i) {
+      const TriVertex& v = vertices[t][i];
+      float x = v.x + tx, y = v.y + ty;
+      if (!InRenderRange(x) || !InRenderRange(y) || !std::isfinite(v.u) || !std::isfinite(v.v)) {
+        out.resize(start);
+        break;
+      }
+      out.push_back(SDL_Vertex{{x, y}, ToSdl(blend::Tint(Color(v.color)) * tint), {v.u, v.v}});
+    }
+  }
+  if (out.empty()) return;
+  SDL_RenderGeometry(renderer, sdlTexture, out.data(), int(out.size()), nullptr, 0);
 }
 
 }  // namespace vantor

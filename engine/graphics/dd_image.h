@@ -1,16 +1,19 @@
-// An image that lives in the display: the back buffer is one. Drawing onto it
-// goes through the display's renderer.
+// An image that can live in the display. The back buffer is a DDImage with a
+// render target: drawing onto it goes through the display's renderer, with
+// the source images' display copies. Any other DDImage keeps its pixels in
+// memory, draws in software like a MemoryImage and gets a display copy when it
+// is drawn onto the back buffer.
 #pragma once
 
 #include <SDL.h>
 
-#include "engine/graphics/image.h"
+#include "engine/graphics/memory_image.h"
 
 namespace vantor {
 
 class DDInterface;
 
-class DDImage : public Image {
+class DDImage : public MemoryImage {
  public:
   explicit DDImage(DDInterface* display);
   ~DDImage() override;
@@ -21,13 +24,61 @@ class DDImage : public Image {
   // The render-target texture when this image is the back buffer, else none.
   SDL_Texture* GetTargetTexture() const { return mTarget; }
   void SetTargetTexture(SDL_Texture* texture, int width, int height);
+  bool IsRenderTarget() const;
+
+  // Serialise a paint pass against other threads' image and surface work.
+  void LockSurface();
+  void UnlockSurface();
+
+  // A render target reads its pixels back from the display; writing them and
+  // calling BitsChanged puts them back.
+  uint32_t* GetBits() override;
+  void BitsChanged() override;
 
   void FillRect(const Rect& rect, const Color& color, int drawMode) override;
+  void DrawRect(const Rect& rect, const Color& color, int drawMode) override;
   void ClearRect(const Rect& rect) override;
+  void DrawLine(double x1, double y1, double x2, double y2, const Color& color, int drawMode) override;
+  void DrawLineAA(double x1, double y1, double x2, double y2, const Color& color, int drawMode) override;
+  void FillScanLines(const Span* spans, int count, const Color& color, int drawMode) override;
+  void FillScanLinesWithCoverage(const Span* spans, int count, const Color& color, int drawMode,
+                                 const uint8_t* coverage, int coverX, int coverY, int coverWidth,
+                                 int coverHeight) override;
+  void Blt(Image* source, int x, int y, const Rect& srcRect, const Color& color, int drawMode) override;
+  void BltF(Image* source, float x, float y, const Rect& srcRect, const Rect& clip, const Color& color,
+            int drawMode) override;
+  void BltRotated(Image* source, float x, float y, const Rect& srcRect, const Rect& clip, const Color& color,
+                  int drawMode, double angle, float cx, float cy, bool smooth) override;
+  void StretchBlt(Image* source, const Rect& destRect, const Rect& srcRect, const Rect& clip, const Color& color,
+                  int drawMode, bool fastStretch) override;
+  void BltMatrix(Image* source, float x, float y, const Matrix3& matrix, const Rect& clip, const Color& color,
+                 int drawMode, const Rect& srcRect, bool blend) override;
+  void BltTrianglesTex(Image* texture, const TriVertex (*vertices)[3], int numTriangles, const Rect& clip,
+                       const Color& color, int drawMode, float tx, float ty, bool blend) override;
+  void BltMirror(Image* source, int x, int y, const Rect& srcRect, const Color& color, int drawMode) override;
+  void StretchBltMirror(Image* source, const Rect& destRect, const Rect& srcRect, const Rect& clip,
+                        const Color& color, int drawMode, bool fastStretch) override;
 
  private:
+  // Makes this image the renderer's target with the clip (within the image);
+  // none when nothing can be drawn.
+  SDL_Renderer* BeginDraw(const Rect& clip);
+  // The source's texture set up for a draw, or none when it cannot be drawn.
+  SDL_Texture* PrepareSource(Image* source, const Rect& srcRect, const Color& color, int drawMode, bool smooth);
+  // Blends one colour into single pixels, each with its own coverage.
+  struct CoveredPixel {
+    int x, y, coverage;
+  };
+  void DrawCoveredPixels(SDL_Renderer* renderer, const std::vector<CoveredPixel>& pixels, const Color& color,
+                         int drawMode);
+  void CopyEx(Image* source, const SDL_FRect& dest, const Rect& srcRect, const Rect& clip, const Color& color,
+              int drawMode, bool smooth, double angleDegrees, const SDL_FPoint* centre, SDL_RendererFlip flip);
+
   DDInterface* mDisplay;
   SDL_Texture* mTarget = nullptr;  // owned by the display
+  bool mTargetNewer = false;       // the renderer drew since the bits were read back
+  // Where a texture of this image itself is drawn from while it is the target.
+  std::unique_ptr<MemoryImage> mSelfCopy;
 };
 
 }  // namespace vantor

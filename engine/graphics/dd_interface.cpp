@@ -1,6 +1,9 @@
 #include "engine/graphics/dd_interface.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "engine/graphics/native_texture.h"
 
 namespace vantor {
 
@@ -23,6 +26,8 @@ int DDInterface::Init(SDL_Renderer* renderer, int width, int height, bool window
     mRenderer = nullptr;
     return RESULT_SURFACE_FAIL;
   }
+  // Presenting copies the back buffer as it is: its alpha never shows.
+  SDL_SetTextureBlendMode(mBackBuffer, SDL_BLENDMODE_NONE);
   SDL_SetRenderTarget(renderer, mBackBuffer);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
@@ -41,10 +46,66 @@ int DDInterface::Init(SDL_Renderer* renderer, int width, int height, bool window
 }
 
 void DDInterface::Cleanup() {
+  std::lock_guard<std::recursive_mutex> guard(mLock);
+  ReleaseAllTextures();
   mScreenImage.reset();
   if (mBackBuffer != nullptr) SDL_DestroyTexture(mBackBuffer);
   mBackBuffer = nullptr;
   mRenderer = nullptr;
+}
+
+void DDInterface::ReleaseAllTextures() {
+  std::lock_guard<std::recursive_mutex> guard(mLock);
+  std::vector<NativeTexture*> textures(mTextures.begin(), mTextures.end());
+  mTextures.clear();
+  for (NativeTexture* texture : textures) texture->Release();
+}
+
+void DDInterface::ForgetTexture(NativeTexture* texture) {
+  std::lock_guard<std::recursive_mutex> guard(mLock);
+  mTextures.erase(texture);
+}
+
+void DDInterface::SetAlphaDisabled(bool disabled) {
+  if (mAlphaDisabled == disabled) return;
+  mAlphaDisabled = disabled;
+  ReleaseAllTextures();
+}
+
+SDL_Texture* DDInterface::GetTexture(MemoryImage* image) {
+  if (mRenderer == nullptr || image == nullptr || image->mWidth <= 0 || image->mHeight <= 0) return nullptr;
+  std::lock_guard<std::recursive_mutex> guard(mLock);
+  NativeTexture* copy = image->GetNativeTexture();
+  bool usable = copy != nullptr && copy->GetDisplay() == this && copy->GetTexture() != nullptr &&
+                copy->GetWidth() == image->mWidth && copy->GetHeight() == image->mHeight;
+  if (usable && copy->mBitsVersion == image->mBitsChangedCount) return copy->GetTexture();
+
+  const uint32_t* bits = image->GetBits();
+  if (bits == nullptr) return nullptr;
+  if (!usable) {
+    SDL_Texture* texture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             image->mWidth, image->mHeight);
+    if (texture == nullptr) return nullptr;
+    auto made = std::make_unique<NativeTexture>(this, texture, image->mWidth, image->mHeight);
+    copy = made.get();
+    mTextures.insert(copy);
+    image->SetNativeTexture(std::move(made));
+  }
+  if (mAlphaDisabled) {
+    std::vector<uint32_t> keyed(bits, bits + size_t(image->mWidth) * size_t(image->mHeight));
+    for (uint32_t& p : keyed) p = (p >> 24) >= 128 ? (p | 0xFF000000u) : 0u;
+    SDL_UpdateTexture(copy->GetTexture(), nullptr, keyed.data(), image->mWidth * 4);
+  } else {
+    SDL_UpdateTexture(copy->GetTexture(), nullptr, bits, image->mWidth * 4);
+  }
+  copy->mBitsVersion = image->mBitsChangedCount;
+  return copy->GetTexture();
+}
+
+void DDInterface::RemoveImageData(MemoryImage* image) {
+  if (image == nullptr) return;
+  std::lock_guard<std::recursive_mutex> guard(mLock);
+  image->DeleteNativeData();
 }
 
 Rect DDInterface::GetPresentationRect() const {
@@ -69,14 +130,68 @@ Rect DDInterface::GetPresentationRect() const {
 bool DDInterface::Present() {
   if (mRenderer == nullptr || mBackBuffer == nullptr) return false;
   SDL_SetRenderTarget(mRenderer, nullptr);
+  SDL_RenderSetClipRect(mRenderer, nullptr);
   SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
   SDL_RenderClear(mRenderer);
   Rect r = GetPresentationRect();
   SDL_Rect dest{r.mX, r.mY, r.mWidth, r.mHeight};
   SDL_RenderCopy(mRenderer, mBackBuffer, nullptr, &dest);
+  DrawCursor(r);
   SDL_RenderPresent(mRenderer);
   SDL_SetRenderTarget(mRenderer, mBackBuffer);
   return true;
+}
+
+bool DDInterface::SetCursorImage(MemoryImage* image, int hotX, int hotY) {
+  std::lock_guard<std::mutex> guard(mCursorLock);
+  bool changed = image != mCursorImage || hotX != mCursorHotSpot.mX || hotY != mCursorHotSpot.mY;
+  mCursorImage = image;
+  mCursorHotSpot = Point(hotX, hotY);
+  mCursorMoved = mCursorMoved || changed;
+  return changed;
+}
+
+void DDInterface::SetCursorPos(int x, int y) {
+  std::lock_guard<std::mutex> guard(mCursorLock);
+  if (mCursorPos == Point(x, y)) return;
+  mCursorPos = Point(x, y);
+  mCursorMoved = true;
+}
+
+Point DDInterface::GetCursorPos() {
+  std::lock_guard<std::mutex> guard(mCursorLock);
+  return mCursorPos;
+}
+
+bool DDInterface::PresentCursorMove() {
+  {
+    std::lock_guard<std::mutex> guard(mCursorLock);
+    if (!mCursorMoved) return false;
+  }
+  return Present();
+}
+
+// In back-buffer coordinates, scaled with the back buffer.
+void DDInterface::DrawCursor(const Rect& presentation) {
+  MemoryImage* image;
+  Point pos, hot;
+  {
+    std::lock_guard<std::mutex> guard(mCursorLock);
+    image = mCursorImage;
+    pos = mCursorPos;
+    hot = mCursorHotSpot;
+    mCursorMoved = false;
+  }
+  SDL_Texture* texture = GetTexture(image);
+  if (texture == nullptr || mWidth <= 0 || mHeight <= 0) return;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  double scaleX = double(presentation.mWidth) / mWidth, scaleY = double(presentation.mHeight) / mHeight;
+  SDL_FRect dest{float(presentation.mX + (pos.mX - hot.mX) * scaleX),
+                 float(presentation.mY + (pos.mY - hot.mY) * scaleY), float(image->mWidth * scaleX),
+                 float(image->mHeight * scaleY)};
+  SDL_RenderCopyF(mRenderer, texture, nullptr, &dest);
 }
 
 }  // namespace vantor

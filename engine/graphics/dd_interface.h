@@ -1,7 +1,8 @@
 // The display: the back buffer (a persistent render-target texture on the
 // window's renderer), presenting it scaled and letterboxed into the window,
-// the software cursor and the lock that serialises image and surface work
-// between the loading thread and the main thread.
+// the images' display copies (textures), the software cursor and the lock
+// that serialises image and surface work between the loading thread and the
+// main thread.
 #pragma once
 
 #include <SDL.h>
@@ -9,11 +10,14 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 
 #include "engine/graphics/dd_image.h"
 #include "engine/graphics/rect.h"
 
 namespace vantor {
+
+class NativeTexture;
 
 class DDInterface final {
  public:
@@ -32,27 +36,61 @@ class DDInterface final {
   DDInterface(const DDInterface&) = delete;
   DDInterface& operator=(const DDInterface&) = delete;
 
-  // Makes a width x height back buffer on the renderer (which the caller owns
-  // and keeps alive until Cleanup). Returns a Result.
+  // Makes a width x height back buffer on the renderer (which the caller owns:
+  // call Cleanup before destroying it). Returns a Result.
   int Init(SDL_Renderer* renderer, int width, int height, bool windowed);
+  // Releases the back buffer and every display copy made on the renderer.
   void Cleanup();
 
   SDL_Renderer* GetRenderer() const { return mRenderer; }
   DDImage* GetScreenImage() const { return mScreenImage.get(); }
+  int GetWidth() const { return mWidth; }
+  int GetHeight() const { return mHeight; }
   // Where the back buffer lands in the renderer's output (scaled to fit, centred).
   Rect GetPresentationRect() const;
-  // Copies the back buffer to the output; false when the device was lost.
+  // Copies the back buffer and the software cursor to the output; false when
+  // there is nothing to present on.
   bool Present();
 
   int GetRefreshRate() const { return mRefreshRate; }
+  // One refresh period in milliseconds.
+  double GetRefreshPeriod() const { return 1000.0 / mRefreshRate; }
   bool Is3DAccelerated() const { return mIs3D; }
   void SetIs3DAccelerated(bool on) { mIs3D = on; }
   const std::string& GetErrorText() const { return mErrorText; }
 
+  // Without alpha, display copies keep only fully shown and fully hidden
+  // pixels (alpha below 128 hides). Every copy is made again.
+  void SetAlphaDisabled(bool disabled);
+  bool IsAlphaDisabled() const { return mAlphaDisabled; }
+
+  // The image's texture on this display, made or refreshed from its bits; none
+  // for an image without pixels. Main thread only.
+  SDL_Texture* GetTexture(MemoryImage* image);
+  // Drops the image's display copy.
+  void RemoveImageData(MemoryImage* image);
+
+  // The software cursor: drawn on top of the back buffer at every present,
+  // never into it. SetCursorImage (none removes it) returns whether anything
+  // changed. SetCursorPos may be called from any thread; PresentCursorMove
+  // (main thread) presents again when the cursor moved since the last present,
+  // so it can follow the mouse between frames.
+  bool SetCursorImage(MemoryImage* image, int hotX = 0, int hotY = 0);
+  MemoryImage* GetCursorImage() const { return mCursorImage; }
+  void SetCursorPos(int x, int y);
+  Point GetCursorPos();
+  bool PresentCursorMove();
+
   // Guards the set of live images, the shared images and the display surfaces.
   std::recursive_mutex& GetLock() { return mLock; }
 
+  // Called by a display copy that goes away on its own.
+  void ForgetTexture(NativeTexture* texture);
+
  private:
+  void ReleaseAllTextures();
+  void DrawCursor(const Rect& presentation);
+
   SDL_Renderer* mRenderer = nullptr;
   SDL_Texture* mBackBuffer = nullptr;
   std::unique_ptr<DDImage> mScreenImage;
@@ -60,8 +98,16 @@ class DDInterface final {
   int mHeight = 0;
   int mRefreshRate = 60;
   bool mIs3D = false;
+  bool mAlphaDisabled = false;
   std::string mErrorText;
   std::recursive_mutex mLock;
+  std::unordered_set<NativeTexture*> mTextures;
+
+  MemoryImage* mCursorImage = nullptr;
+  Point mCursorHotSpot;
+  Point mCursorPos;
+  bool mCursorMoved = false;
+  std::mutex mCursorLock;
 };
 
 }  // namespace vantor

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 
 namespace vantor {
 
@@ -25,32 +26,42 @@ struct Rect final {
 
   constexpr bool IsEmpty() const { return mWidth <= 0 || mHeight <= 0; }
 
-  constexpr bool Contains(int x, int y) const {
-    return x >= mX && x < mX + mWidth && y >= mY && y < mY + mHeight;
+  // Edges are computed in 64 bits so that no coordinate, however extreme, overflows.
+  constexpr long long Right() const { return (long long)mX + mWidth; }
+  constexpr long long Bottom() const { return (long long)mY + mHeight; }
+
+  constexpr bool Contains(int x, int y) const { return x >= mX && x < Right() && y >= mY && y < Bottom(); }
+
+  // True when other lies wholly inside this rectangle (an empty one lies nowhere).
+  constexpr bool ContainsRect(const Rect& other) const {
+    return !other.IsEmpty() && other.mX >= mX && other.mY >= mY && other.Right() <= Right() &&
+           other.Bottom() <= Bottom();
   }
 
   // Touching edges do not count as an intersection.
   constexpr bool Intersects(const Rect& other) const {
-    return !IsEmpty() && !other.IsEmpty() && other.mX < mX + mWidth && other.mX + other.mWidth > mX &&
-           other.mY < mY + mHeight && other.mY + other.mHeight > mY;
+    return !IsEmpty() && !other.IsEmpty() && other.mX < Right() && other.Right() > mX && other.mY < Bottom() &&
+           other.Bottom() > mY;
   }
 
   // Empty (size 0) when either size ends up <= 0.
   constexpr Rect Intersection(const Rect& other) const {
     int left = std::max(mX, other.mX);
     int top = std::max(mY, other.mY);
-    int right = std::min(mX + mWidth, other.mX + other.mWidth);
-    int bottom = std::min(mY + mHeight, other.mY + other.mHeight);
+    long long right = std::min(Right(), other.Right());
+    long long bottom = std::min(Bottom(), other.Bottom());
     if (right <= left || bottom <= top) return Rect(left, top, 0, 0);
-    return Rect(left, top, right - left, bottom - top);
+    return Rect(left, top, int(std::min<long long>(right - left, INT_MAX)),
+                int(std::min<long long>(bottom - top, INT_MAX)));
   }
 
   constexpr Rect Union(const Rect& other) const {
     int left = std::min(mX, other.mX);
     int top = std::min(mY, other.mY);
-    int right = std::max(mX + mWidth, other.mX + other.mWidth);
-    int bottom = std::max(mY + mHeight, other.mY + other.mHeight);
-    return Rect(left, top, right - left, bottom - top);
+    long long right = std::max(Right(), other.Right());
+    long long bottom = std::max(Bottom(), other.Bottom());
+    return Rect(left, top, int(std::min<long long>(right - left, INT_MAX)),
+                int(std::min<long long>(bottom - top, INT_MAX)));
   }
 
   constexpr bool operator==(const Rect&) const = default;

@@ -1,0 +1,68 @@
+// The software renderer and the display renderer draw the same scene to the
+// same pixels, within a tolerance for the renderers' own rounding and sampling.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "tests/support/graphics_scene.h"
+#include "tests/support/sdl_software_display.h"
+
+namespace vantor {
+namespace {
+
+// Largest difference of the colour channels.
+int ChannelDistance(uint32_t a, uint32_t b) {
+  int worst = 0;
+  for (int shift = 0; shift < 24; shift += 8)
+    worst = std::max(worst, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
+  return worst;
+}
+
+// Tolerance: outside the resampled areas every pixel within 3 per channel (the
+// renderers round blending differently). Where the scene rotates, shears or
+// draws triangles the renderers follow their own sampling and edge rules and
+// may take the neighbouring source pixel (the test images change by at most 7
+// per pixel inside a cell), so there 90% of the pixels must be within 8; the
+// rest differ along cell and outline boundaries (SDL 2.26: 92% within 8).
+TEST(Renderers, SceneDrawsAlikeInSoftwareAndThroughTheDisplay) {
+  constexpr int kRoundingTolerance = 3;
+  constexpr int kResampledTolerance = 8;
+  constexpr double kResampledShareWithinTolerance = 0.90;
+  const int w = testing::kSceneWidth, h = testing::kSceneHeight;
+  testing::SceneImages images = testing::MakeSceneImages();
+
+  MemoryImage software;
+  software.Create(w, h);
+  Graphics softwareGraphics(&software);
+  testing::DrawScene(softwareGraphics, images);
+
+  testing::SoftwareDisplay display(w, h);
+  ASSERT_TRUE(display.IsReady());
+  Graphics displayGraphics(display.GetScreen());
+  testing::DrawScene(displayGraphics, images);
+
+  const uint32_t* a = software.GetBits();
+  const uint32_t* b = display.GetScreen()->GetBits();
+  std::vector<Rect> resampled = testing::SceneResampledAreas();
+  int resampledCount = 0, resampledWithin = 0, plainOutside = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      int distance = ChannelDistance(a[y * w + x], b[y * w + x]);
+      bool isResampled =
+          std::any_of(resampled.begin(), resampled.end(), [&](const Rect& r) { return r.Contains(x, y); });
+      if (isResampled) {
+        ++resampledCount;
+        resampledWithin += distance <= kResampledTolerance ? 1 : 0;
+      } else if (distance > kRoundingTolerance) {
+        if (plainOutside++ < 5) ADD_FAILURE() << "pixel " << x << "," << y << std::hex << ": " << a[y * w + x] << " vs " << b[y * w + x];
+      }
+    }
+  }
+  EXPECT_EQ(plainOutside, 0);
+  EXPECT_GE(resampledWithin, resampledCount * kResampledShareWithinTolerance)
+      << resampledWithin << " of " << resampledCount;
+}
+
+}  // namespace
+}  // namespace vantor
