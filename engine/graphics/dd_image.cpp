@@ -233,10 +233,11 @@ void DDImage::CopyEx(Image* source, const SDL_FRect& dest, const Rect& srcRect, 
                      SDL_RendererFlip flip) {
   if (srcRect.IsEmpty() || !(dest.w > 0) || !(dest.h > 0)) return;
   if (!InRenderRange(dest.x) || !InRenderRange(dest.y) || !InRenderRange(dest.w) || !InRenderRange(dest.h)) return;
-  SDL_Renderer* renderer = BeginDraw(clip);
-  if (renderer == nullptr) return;
+  // The source first: reading this image back for a self-copy must not count as
+  // the draw that follows.
   SDL_Texture* texture = PrepareSource(source, srcRect, color, drawMode, smooth);
-  if (texture == nullptr) return;
+  SDL_Renderer* renderer = texture != nullptr ? BeginDraw(clip) : nullptr;
+  if (renderer == nullptr) return;
   SDL_Rect src{srcRect.mX, srcRect.mY, srcRect.mWidth, srcRect.mHeight};
   if (angleDegrees == 0.0 && flip == SDL_FLIP_NONE)
     SDL_RenderCopyF(renderer, texture, &src, &dest);
@@ -318,10 +319,9 @@ void DDImage::BltTrianglesTex(Image* texture, const TriVertex (*vertices)[3], in
   if (!IsRenderTarget())
     return MemoryImage::BltTrianglesTex(texture, vertices, numTriangles, clip, color, drawMode, tx, ty, blend);
   if (vertices == nullptr || numTriangles <= 0 || texture == nullptr) return;
-  SDL_Renderer* renderer = BeginDraw(clip);
-  if (renderer == nullptr) return;
   SDL_Texture* sdlTexture = PrepareSource(texture, texture->GetRect(), Color::White, drawMode, blend);
-  if (sdlTexture == nullptr) return;
+  SDL_Renderer* renderer = sdlTexture != nullptr ? BeginDraw(clip) : nullptr;
+  if (renderer == nullptr) return;
   blend::Tint tint(color);
   std::vector<SDL_Vertex> out;
   out.reserve(size_t(numTriangles) * 3);

@@ -225,8 +225,9 @@ void Graphics::DrawImageNineGrid(Image* image, const Rect& dest) {
   if (image == nullptr || image->mWidth <= 0 || image->mHeight <= 0) return;
   int cw = image->mWidth / 3, ch = image->mHeight / 3;
   int mw = image->mWidth - 2 * cw, mh = image->mHeight - 2 * ch;
+  // A grid reaching past the int range lies off every image anyway.
+  if (dest.Right() > INT_MAX - image->mWidth || dest.Bottom() > INT_MAX - image->mHeight) return;
   long long right = dest.Right() - cw, bottom = dest.Bottom() - ch;
-  if (right > INT_MAX || bottom > INT_MAX) return;
   int innerW = int(std::max(0LL, (long long)dest.mWidth - 2 * cw));
   int innerH = int(std::max(0LL, (long long)dest.mHeight - 2 * ch));
 

@@ -32,8 +32,10 @@ void MemoryImage::Create(int width, int height) {
   mColorTable.clear();
   mColorIndices.clear();
   mBits.assign(size_t(mWidth) * size_t(mHeight), 0);
-  mHasTrans = mWidth > 0 && mHeight > 0;
-  mHasAlpha = false;
+  if (!mForcedMode) {
+    mHasTrans = mWidth > 0 && mHeight > 0;
+    mHasAlpha = false;
+  }
   BitsChanged();
 }
 

@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/native_texture.h"
+#include "tests/support/image_helpers.h"
+#include "tests/support/sdl_software_display.h"
 
 namespace vantor {
 namespace {
 
+uint32_t SurfacePixel(SDL_Surface* surface, int x, int y) {
+  return static_cast<uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
+}
+
 // The back buffer works on SDL's software renderer, so tests can read pixels.
-TEST(DDInterface, BackBufferOnSoftwareRendererTakesDrawingAndPresents) {
+TEST(DDInterface, PresentsTheBackBufferScaledIntoTheOutput) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 80, 60, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(surface, nullptr);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -17,25 +24,94 @@ TEST(DDInterface, BackBufferOnSoftwareRendererTakesDrawingAndPresents) {
     DDInterface display;
     ASSERT_EQ(display.Init(renderer, 40, 30, true), DDInterface::RESULT_OK);
     EXPECT_EQ(display.GetPresentationRect(), Rect(0, 0, 80, 60));
+    EXPECT_EQ(display.GetRefreshRate(), 60);  // not reported by a surface
+    EXPECT_FALSE(display.Is3DAccelerated());
 
     Graphics g(display.GetScreenImage());
+    EXPECT_FALSE(g.Is3D());
     g.SetColor(Color(255, 0, 0));
     g.FillRect(10, 10, 5, 5);
     ASSERT_TRUE(display.Present());
+    display.Cleanup();
   }
   // Scaled by two: the red square covers (20, 20) to (29, 29) of the output.
-  auto pixel = [&](int x, int y) {
-    return static_cast<uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
-  };
-  EXPECT_EQ(pixel(25, 25) & 0xFFFFFF, 0xFF0000u);
-  EXPECT_EQ(pixel(5, 5) & 0xFFFFFF, 0x000000u);
+  EXPECT_EQ(SurfacePixel(surface, 25, 25) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(SurfacePixel(surface, 5, 5) & 0xFFFFFF, 0x000000u);
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
 }
 
+TEST(DDInterface, SoftwareCursorIsDrawnOnTopButNeverIntoTheBackBuffer) {
+  testing::SoftwareDisplay display(20, 20);
+  ASSERT_TRUE(display.IsReady());
+  auto cursor = testing::MakeFilledImage(2, 2, 0xFF00FF00);
+  DDInterface& dd = display.GetDisplay();
+  EXPECT_TRUE(dd.SetCursorImage(cursor.get(), 1, 1));
+  EXPECT_FALSE(dd.SetCursorImage(cursor.get(), 1, 1));
+  dd.SetCursorPos(6, 6);
+  ASSERT_TRUE(dd.Present());
+  EXPECT_EQ(SurfacePixel(display.GetSurface(), 5, 5) & 0xFFFFFF, 0x00FF00u);  // hot spot at (1, 1)
+  EXPECT_EQ(display.GetScreen()->GetBits()[5 * 20 + 5] & 0xFFFFFF, 0u);
+
+  // Moving it between frames presents again without a new frame being drawn.
+  EXPECT_FALSE(dd.PresentCursorMove());
+  dd.SetCursorPos(15, 15);
+  EXPECT_TRUE(dd.PresentCursorMove());
+  EXPECT_EQ(SurfacePixel(display.GetSurface(), 5, 5) & 0xFFFFFF, 0u);
+  EXPECT_EQ(SurfacePixel(display.GetSurface(), 14, 14) & 0xFFFFFF, 0x00FF00u);
+  dd.SetCursorImage(nullptr);
+}
+
+TEST(DDInterface, DisplayCopyFollowsTheBitsAndCanBeRemoved) {
+  testing::SoftwareDisplay display(4, 4);
+  ASSERT_TRUE(display.IsReady());
+  auto image = testing::MakeFilledImage(1, 1, 0xFFFF0000);
+  Graphics g(display.GetScreen());
+  g.DrawImage(image.get(), 0, 0);
+  ASSERT_NE(image->GetNativeTexture(), nullptr);
+  image->GetBits()[0] = 0xFF0000FF;
+  image->BitsChanged();
+  g.DrawImage(image.get(), 1, 0);
+  display.GetDisplay().RemoveImageData(image.get());
+  EXPECT_EQ(image->GetNativeTexture(), nullptr);
+  g.DrawImage(image.get(), 2, 0);  // made again on demand
+  const uint32_t* bits = display.GetScreen()->GetBits();
+  EXPECT_EQ(bits[0], 0xFFFF0000u);
+  EXPECT_EQ(bits[1], 0xFF0000FFu);
+  EXPECT_EQ(bits[2], 0xFF0000FFu);
+}
+
+TEST(DDInterface, WithoutAlphaPixelsAreEitherShownOrHidden) {
+  testing::SoftwareDisplay display(2, 1);
+  ASSERT_TRUE(display.IsReady());
+  MemoryImage image;
+  const uint32_t pixels[2] = {0x90FFFFFF, 0x70FFFFFF};
+  image.SetBits(pixels, 2, 1, true);
+  display.GetDisplay().SetAlphaDisabled(true);
+  Graphics g(display.GetScreen());
+  g.DrawImage(&image, 0, 0);
+  const uint32_t* bits = display.GetScreen()->GetBits();
+  EXPECT_EQ(bits[0], 0xFFFFFFFFu);
+  EXPECT_EQ(bits[1], 0xFF000000u);
+}
+
+// A context on the back buffer can draw the back buffer itself (a snapshot).
+TEST(DDInterface, BackBufferDrawnOntoItselfReadsASnapshot) {
+  testing::SoftwareDisplay display(4, 1);
+  ASSERT_TRUE(display.IsReady());
+  Graphics g(display.GetScreen());
+  g.SetColor(Color(0, 0, 255));
+  g.FillRect(0, 0, 2, 1);
+  g.DrawImage(display.GetScreen(), 2, 0, Rect(0, 0, 2, 1));
+  const uint32_t* bits = display.GetScreen()->GetBits();
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(bits[x], 0xFF0000FFu) << x;
+}
+
 TEST(Color, PackedZeroAlphaIsOpaqueAndFourComponentsMayBeTransparent) {
   EXPECT_EQ(Color(0x00FF0000u), Color(255, 0, 0, 255));
+  EXPECT_EQ(Color(0x80FF0000u).mAlpha, 0x80);
   EXPECT_EQ(Color(255, 0, 0, 0).mAlpha, 0);
+  EXPECT_EQ(Color(), Color(0, 0, 0, 255));
 }
 
 TEST(Graphics, PushPopRestoresStateAndCopyStartsWithEmptyStack) {
