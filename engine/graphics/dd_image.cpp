@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/dd_interface.h"
+#include "engine/graphics/geometry_clip.h"
 #include "engine/graphics/pixel_blend.h"
 #include "engine/graphics/raster.h"
 
@@ -233,6 +235,15 @@ void DDImage::CopyEx(Image* source, const SDL_FRect& dest, const Rect& srcRect, 
                      SDL_RendererFlip flip) {
   if (srcRect.IsEmpty() || !(dest.w > 0) || !(dest.h > 0)) return;
   if (!InRenderRange(dest.x) || !InRenderRange(dest.y) || !InRenderRange(dest.w) || !InRenderRange(dest.h)) return;
+  // SDL's software renderer scales through a temporary surface of the whole
+  // destination size; a stretch far larger than the image goes as two triangles,
+  // which are drawn only where they meet the clip.
+  if (angleDegrees == 0.0 && double(dest.w) * dest.h > 4.0 * mWidth * mHeight) {
+    Vector2 corners[4] = {{dest.x, dest.y}, {dest.x + dest.w, dest.y}, {dest.x + dest.w, dest.y + dest.h},
+                          {dest.x, dest.y + dest.h}};
+    DrawTexturedQuad(source, corners, srcRect, flip == SDL_FLIP_HORIZONTAL, clip, color, drawMode, smooth);
+    return;
+  }
   // The source first: reading this image back for a self-copy must not count as
   // the draw that follows.
   SDL_Texture* texture = PrepareSource(source, srcRect, color, drawMode, smooth);
@@ -296,22 +307,31 @@ void DDImage::BltMatrix(Image* source, float x, float y, const Matrix3& matrix, 
                         const Color& color, int drawMode, const Rect& srcRect, bool blend) {
   if (!IsRenderTarget())
     return MemoryImage::BltMatrix(source, x, y, matrix, clip, color, drawMode, srcRect, blend);
-  auto* src = dynamic_cast<MemoryImage*>(source);
-  if (src == nullptr || srcRect.IsEmpty()) return;
-  // Two triangles over the source rectangle, its corners mapped by the matrix.
+  // The source rectangle's corners, centred on its centre, through the matrix.
   float hw = float(srcRect.mWidth) / 2.0f, hh = float(srcRect.mHeight) / 2.0f;
+  const float cornerX[4] = {-hw, hw, hw, -hw}, cornerY[4] = {-hh, -hh, hh, hh};
+  Vector2 corners[4];
+  for (int i = 0; i < 4; ++i) {
+    corners[i] = matrix * Vector2{cornerX[i], cornerY[i]};
+    corners[i].mX += x;
+    corners[i].mY += y;
+  }
+  DrawTexturedQuad(source, corners, srcRect, false, clip, color, drawMode, blend);
+}
+
+// Corners in the order top-left, top-right, bottom-right, bottom-left of the source.
+void DDImage::DrawTexturedQuad(Image* source, const Vector2 corners[4], const Rect& srcRect, bool mirror,
+                               const Rect& clip, const Color& color, int drawMode, bool smooth) {
+  auto* src = dynamic_cast<MemoryImage*>(source);
+  if (src == nullptr || srcRect.IsEmpty() || !src->GetRect().ContainsRect(srcRect)) return;
   float u0 = float(srcRect.mX) / float(src->mWidth), u1 = float(srcRect.Right()) / float(src->mWidth);
   float v0 = float(srcRect.mY) / float(src->mHeight), v1 = float(srcRect.Bottom()) / float(src->mHeight);
-  TriVertex corners[4];
-  const float cornerX[4] = {-hw, hw, hw, -hw}, cornerY[4] = {-hh, -hh, hh, hh};
+  if (mirror) std::swap(u0, u1);
   const float cornerU[4] = {u0, u1, u1, u0}, cornerV[4] = {v0, v0, v1, v1};
-  for (int i = 0; i < 4; ++i) {
-    Vector2 p = matrix * Vector2{cornerX[i], cornerY[i]};
-    corners[i] = TriVertex{p.mX, p.mY, cornerU[i], cornerV[i], 0xFFFFFFFF};
-  }
-  const TriVertex triangles[2][3] = {{corners[0], corners[1], corners[2]}, {corners[0], corners[2], corners[3]}};
-  if (!src->GetRect().ContainsRect(srcRect)) return;
-  BltTrianglesTex(source, triangles, 2, clip, color, drawMode, x, y, blend);
+  TriVertex quad[4];
+  for (int i = 0; i < 4; ++i) quad[i] = TriVertex{corners[i].mX, corners[i].mY, cornerU[i], cornerV[i], 0xFFFFFFFF};
+  const TriVertex triangles[2][3] = {{quad[0], quad[1], quad[2]}, {quad[0], quad[2], quad[3]}};
+  BltTrianglesTex(source, triangles, 2, clip, color, drawMode, 0.0f, 0.0f, smooth);
 }
 
 void DDImage::BltTrianglesTex(Image* texture, const TriVertex (*vertices)[3], int numTriangles, const Rect& clip,
@@ -323,19 +343,19 @@ void DDImage::BltTrianglesTex(Image* texture, const TriVertex (*vertices)[3], in
   SDL_Renderer* renderer = sdlTexture != nullptr ? BeginDraw(clip) : nullptr;
   if (renderer == nullptr) return;
   blend::Tint tint(color);
+  Rect area = clip.Intersection(GetRect());
   std::vector<SDL_Vertex> out;
   out.reserve(size_t(numTriangles) * 3);
   for (int t = 0; t < numTriangles; ++t) {
-    size_t start = out.size();
+    SDL_Vertex triangle[3];
+    bool usable = true;
     for (int i = 0; i < 3; ++i) {
       const TriVertex& v = vertices[t][i];
       float x = v.x + tx, y = v.y + ty;
-      if (!InRenderRange(x) || !InRenderRange(y) || !std::isfinite(v.u) || !std::isfinite(v.v)) {
-        out.resize(start);
-        break;
-      }
-      out.push_back(SDL_Vertex{{x, y}, ToSdl(blend::Tint(Color(v.color)) * tint), {v.u, v.v}});
+      usable = usable && InRenderRange(x) && InRenderRange(y) && std::isfinite(v.u) && std::isfinite(v.v);
+      triangle[i] = SDL_Vertex{{x, y}, ToSdl(blend::Tint(Color(v.color)) * tint), {v.u, v.v}};
     }
+    if (usable) AppendClippedTriangle(triangle, area, out);
   }
   if (out.empty()) return;
   SDL_RenderGeometry(renderer, sdlTexture, out.data(), int(out.size()), nullptr, 0);

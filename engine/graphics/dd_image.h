@@ -71,6 +71,8 @@ class DDImage : public MemoryImage {
   };
   void DrawCoveredPixels(SDL_Renderer* renderer, const std::vector<CoveredPixel>& pixels, const Color& color,
                          int drawMode);
+  void DrawTexturedQuad(Image* source, const Vector2 corners[4], const Rect& srcRect, bool mirror,
+                        const Rect& clip, const Color& color, int drawMode, bool smooth);
   void CopyEx(Image* source, const SDL_FRect& dest, const Rect& srcRect, const Rect& clip, const Color& color,
               int drawMode, bool smooth, double angleDegrees, const SDL_FPoint* centre, SDL_RendererFlip flip);
 

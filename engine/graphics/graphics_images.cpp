@@ -222,7 +222,7 @@ void Graphics::TileImage(Image* image, const Rect& srcRect, const Rect& area) {
 }
 
 void Graphics::DrawImageNineGrid(Image* image, const Rect& dest) {
-  if (image == nullptr || image->mWidth <= 0 || image->mHeight <= 0) return;
+  if (image == nullptr || image->mWidth <= 0 || image->mHeight <= 0 || dest.IsEmpty()) return;
   int cw = image->mWidth / 3, ch = image->mHeight / 3;
   int mw = image->mWidth - 2 * cw, mh = image->mHeight - 2 * ch;
   // A grid reaching past the int range lies off every image anyway.
