@@ -129,7 +129,8 @@ BENCHMARK(BM_SpriteAdditive)->Arg(0)->Arg(1);
 
 void BM_SpriteRotated(benchmark::State& state) {
   auto sprite = MakeSprite(64);
-  RunDraw(state, sprite.get(), [](Graphics& g, MemoryImage* image) { g.DrawImageRotated(image, 40, 40, 0.6); });
+  RunDraw(state, sprite.get(),
+          [](Graphics& g, MemoryImage* image) { g.DrawImageRotated(image, 40, 40, 0.6); });
 }
 BENCHMARK(BM_SpriteRotated)->Arg(0)->Arg(1);
 

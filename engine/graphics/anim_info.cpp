@@ -21,7 +21,9 @@ void AnimInfo::Compute(int numCels) {
   for (int frame = 0; frame < GetNumFrames(); ++frame) mTotalAnimTime += GetFrameDelay(frame);
 }
 
-int AnimInfo::GetNumFrames() const { return mFrameMap.empty() ? mNumCels : int(mFrameMap.size()); }
+int AnimInfo::GetNumFrames() const {
+  return mFrameMap.empty() ? mNumCels : int(mFrameMap.size());
+}
 
 int AnimInfo::GetFrameDelay(int frame) const {
   if (frame >= 0 && std::size_t(frame) < mPerFrameDelay.size() && mPerFrameDelay[std::size_t(frame)] > 0)

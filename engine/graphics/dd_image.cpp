@@ -24,14 +24,20 @@ SDL_BlendMode BlendModeFor(int drawMode) {
   return drawMode == DRAWMODE_ADDITIVE ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-Uint8 Channel(int value) { return Uint8(std::clamp(value, 0, 255)); }
+Uint8 Channel(int value) {
+  return Uint8(std::clamp(value, 0, 255));
+}
 
 // The renderer converts coordinates to int internally: anything this far out
 // draws nothing rather than overflow there.
 constexpr float kRenderRange = 16777216.0f;
-bool InRenderRange(float v) { return std::isfinite(v) && std::abs(v) <= kRenderRange; }
+bool InRenderRange(float v) {
+  return std::isfinite(v) && std::abs(v) <= kRenderRange;
+}
 
-SDL_Color ToSdl(const blend::Tint& t) { return SDL_Color{Uint8(t.r), Uint8(t.g), Uint8(t.b), Uint8(t.a)}; }
+SDL_Color ToSdl(const blend::Tint& t) {
+  return SDL_Color{Uint8(t.r), Uint8(t.g), Uint8(t.b), Uint8(t.a)};
+}
 
 }  // namespace
 
@@ -149,26 +155,30 @@ void DDImage::ClearRect(const Rect& rect) {
 
 void DDImage::DrawLine(double x1, double y1, double x2, double y2, const Color& color, int drawMode) {
   if (!IsRenderTarget()) return MemoryImage::DrawLine(x1, y1, x2, y2, color, drawMode);
-  if (color.mAlpha <= 0 || !raster::ClipLine(x1, y1, x2, y2, GetRect())) return;
-  SDL_Renderer* renderer = BeginDraw(GetRect());
-  if (renderer == nullptr) return;
-  // The same pixel walk as the software renderer.
-  std::vector<SDL_Point> points;
-  raster::WalkLine(int(std::floor(x1)), int(std::floor(y1)), int(std::floor(x2)), int(std::floor(y2)),
-                   [&](int x, int y) { points.push_back(SDL_Point{x, y}); });
-  SDL_SetRenderDrawBlendMode(renderer, BlendModeFor(drawMode));
-  SDL_SetRenderDrawColor(renderer, Channel(color.mRed), Channel(color.mGreen), Channel(color.mBlue),
-                         Channel(color.mAlpha));
-  SDL_RenderDrawPoints(renderer, points.data(), int(points.size()));
+  DrawLinePixels(x1, y1, x2, y2, color, drawMode, false);
 }
 
 void DDImage::DrawLineAA(double x1, double y1, double x2, double y2, const Color& color, int drawMode) {
   if (!IsRenderTarget()) return MemoryImage::DrawLineAA(x1, y1, x2, y2, color, drawMode);
+  DrawLinePixels(x1, y1, x2, y2, color, drawMode, true);
+}
+
+// The same pixel walks as the software renderer, so both touch the same pixels.
+void DDImage::DrawLinePixels(double x1, double y1, double x2, double y2, const Color& color, int drawMode,
+                             bool antiAliased) {
   if (color.mAlpha <= 0 || !raster::ClipLine(x1, y1, x2, y2, GetRect())) return;
   SDL_Renderer* renderer = BeginDraw(GetRect());
   if (renderer == nullptr) return;
   std::vector<CoveredPixel> pixels;
-  raster::WalkLineAA(x1, y1, x2, y2, [&](int x, int y, int coverage) { pixels.push_back({x, y, coverage}); });
+  if (antiAliased)
+    raster::WalkLineAA(x1, y1, x2, y2, [&](int x, int y, int coverage) {
+      pixels.push_back({x, y, coverage});
+    });
+  else
+    raster::WalkLine(int(std::floor(x1)), int(std::floor(y1)), int(std::floor(x2)), int(std::floor(y2)),
+                     [&](int x, int y) {
+                       pixels.push_back({x, y, 255});
+                     });
   DrawCoveredPixels(renderer, pixels, color, drawMode);
 }
 
@@ -199,9 +209,11 @@ void DDImage::FillScanLinesWithCoverage(const Span* spans, int count, const Colo
   Rect coverRect(coverX, coverY, coverWidth, coverHeight);
   std::vector<CoveredPixel> pixels;
   for (int i = 0; i < count; ++i) {
-    Rect area = Rect(spans[i].mX, spans[i].mY, spans[i].mWidth, 1).Intersection(GetRect()).Intersection(coverRect);
+    Rect area =
+        Rect(spans[i].mX, spans[i].mY, spans[i].mWidth, 1).Intersection(GetRect()).Intersection(coverRect);
     for (int x = area.mX; x < area.mX + area.mWidth && area.mHeight > 0; ++x)
-      pixels.push_back({x, area.mY, coverage[size_t(area.mY - coverY) * size_t(coverWidth) + size_t(x - coverX)]});
+      pixels.push_back(
+          {x, area.mY, coverage[size_t(area.mY - coverY) * size_t(coverWidth) + size_t(x - coverX)]});
   }
   DrawCoveredPixels(renderer, pixels, color, drawMode);
 }
@@ -227,19 +239,23 @@ void DDImage::DrawCoveredPixels(SDL_Renderer* renderer, const std::vector<Covere
   }
   if (vertices.empty()) return;
   SDL_SetRenderDrawBlendMode(renderer, BlendModeFor(drawMode));
-  SDL_RenderGeometry(renderer, nullptr, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+  SDL_RenderGeometry(renderer, nullptr, vertices.data(), int(vertices.size()), indices.data(),
+                     int(indices.size()));
 }
 
 void DDImage::CopyEx(Image* source, const SDL_FRect& dest, const Rect& srcRect, const Rect& clip,
-                     const Color& color, int drawMode, bool smooth, double angleDegrees, const SDL_FPoint* centre,
-                     SDL_RendererFlip flip) {
+                     const Color& color, int drawMode, bool smooth, double angleDegrees,
+                     const SDL_FPoint* centre, SDL_RendererFlip flip) {
   if (srcRect.IsEmpty() || !(dest.w > 0) || !(dest.h > 0)) return;
-  if (!InRenderRange(dest.x) || !InRenderRange(dest.y) || !InRenderRange(dest.w) || !InRenderRange(dest.h)) return;
+  if (!InRenderRange(dest.x) || !InRenderRange(dest.y) || !InRenderRange(dest.w) || !InRenderRange(dest.h))
+    return;
   // SDL's software renderer scales through a temporary surface of the whole
   // destination size; a stretch far larger than the image goes as two triangles,
   // which are drawn only where they meet the clip.
   if (angleDegrees == 0.0 && double(dest.w) * dest.h > 4.0 * mWidth * mHeight) {
-    Vector2 corners[4] = {{dest.x, dest.y}, {dest.x + dest.w, dest.y}, {dest.x + dest.w, dest.y + dest.h},
+    Vector2 corners[4] = {{dest.x, dest.y},
+                          {dest.x + dest.w, dest.y},
+                          {dest.x + dest.w, dest.y + dest.h},
                           {dest.x, dest.y + dest.h}};
     DrawTexturedQuad(source, corners, srcRect, flip == SDL_FLIP_HORIZONTAL, clip, color, drawMode, smooth);
     return;
@@ -269,14 +285,15 @@ void DDImage::BltF(Image* source, float x, float y, const Rect& srcRect, const R
   CopyEx(source, dest, srcRect, clip, color, drawMode, false, 0.0, nullptr, SDL_FLIP_NONE);
 }
 
-void DDImage::BltRotated(Image* source, float x, float y, const Rect& srcRect, const Rect& clip, const Color& color,
-                         int drawMode, double angle, float cx, float cy, bool smooth) {
+void DDImage::BltRotated(Image* source, float x, float y, const Rect& srcRect, const Rect& clip,
+                         const Color& color, int drawMode, double angle, float cx, float cy, bool smooth) {
   if (!IsRenderTarget())
     return MemoryImage::BltRotated(source, x, y, srcRect, clip, color, drawMode, angle, cx, cy, smooth);
   SDL_FRect dest{x, y, float(srcRect.mWidth), float(srcRect.mHeight)};
   SDL_FPoint centre{cx, cy};
   // The renderer turns clockwise for positive degrees; the engine counter-clockwise.
-  CopyEx(source, dest, srcRect, clip, color, drawMode, smooth, -angle * kDegreesPerRadian, &centre, SDL_FLIP_NONE);
+  CopyEx(source, dest, srcRect, clip, color, drawMode, smooth, -angle * kDegreesPerRadian, &centre,
+         SDL_FLIP_NONE);
 }
 
 void DDImage::StretchBlt(Image* source, const Rect& destRect, const Rect& srcRect, const Rect& clip,
@@ -329,15 +346,18 @@ void DDImage::DrawTexturedQuad(Image* source, const Vector2 corners[4], const Re
   if (mirror) std::swap(u0, u1);
   const float cornerU[4] = {u0, u1, u1, u0}, cornerV[4] = {v0, v0, v1, v1};
   TriVertex quad[4];
-  for (int i = 0; i < 4; ++i) quad[i] = TriVertex{corners[i].mX, corners[i].mY, cornerU[i], cornerV[i], 0xFFFFFFFF};
+  for (int i = 0; i < 4; ++i)
+    quad[i] = TriVertex{corners[i].mX, corners[i].mY, cornerU[i], cornerV[i], 0xFFFFFFFF};
   const TriVertex triangles[2][3] = {{quad[0], quad[1], quad[2]}, {quad[0], quad[2], quad[3]}};
   BltTrianglesTex(source, triangles, 2, clip, color, drawMode, 0.0f, 0.0f, smooth);
 }
 
-void DDImage::BltTrianglesTex(Image* texture, const TriVertex (*vertices)[3], int numTriangles, const Rect& clip,
-                              const Color& color, int drawMode, float tx, float ty, bool blend) {
+void DDImage::BltTrianglesTex(Image* texture, const TriVertex (*vertices)[3], int numTriangles,
+                              const Rect& clip, const Color& color, int drawMode, float tx, float ty,
+                              bool blend) {
   if (!IsRenderTarget())
-    return MemoryImage::BltTrianglesTex(texture, vertices, numTriangles, clip, color, drawMode, tx, ty, blend);
+    return MemoryImage::BltTrianglesTex(texture, vertices, numTriangles, clip, color, drawMode, tx, ty,
+                                        blend);
   if (vertices == nullptr || numTriangles <= 0 || texture == nullptr) return;
   SDL_Texture* sdlTexture = PrepareSource(texture, texture->GetRect(), Color::White, drawMode, blend);
   SDL_Renderer* renderer = sdlTexture != nullptr ? BeginDraw(clip) : nullptr;

@@ -49,8 +49,8 @@ class DDImage : public MemoryImage {
             int drawMode) override;
   void BltRotated(Image* source, float x, float y, const Rect& srcRect, const Rect& clip, const Color& color,
                   int drawMode, double angle, float cx, float cy, bool smooth) override;
-  void StretchBlt(Image* source, const Rect& destRect, const Rect& srcRect, const Rect& clip, const Color& color,
-                  int drawMode, bool fastStretch) override;
+  void StretchBlt(Image* source, const Rect& destRect, const Rect& srcRect, const Rect& clip,
+                  const Color& color, int drawMode, bool fastStretch) override;
   void BltMatrix(Image* source, float x, float y, const Matrix3& matrix, const Rect& clip, const Color& color,
                  int drawMode, const Rect& srcRect, bool blend) override;
   void BltTrianglesTex(Image* texture, const TriVertex (*vertices)[3], int numTriangles, const Rect& clip,
@@ -64,17 +64,21 @@ class DDImage : public MemoryImage {
   // none when nothing can be drawn.
   SDL_Renderer* BeginDraw(const Rect& clip);
   // The source's texture set up for a draw, or none when it cannot be drawn.
-  SDL_Texture* PrepareSource(Image* source, const Rect& srcRect, const Color& color, int drawMode, bool smooth);
+  SDL_Texture* PrepareSource(Image* source, const Rect& srcRect, const Color& color, int drawMode,
+                             bool smooth);
   // Blends one colour into single pixels, each with its own coverage.
   struct CoveredPixel {
     int x, y, coverage;
   };
+  void DrawLinePixels(double x1, double y1, double x2, double y2, const Color& color, int drawMode,
+                      bool antiAliased);
   void DrawCoveredPixels(SDL_Renderer* renderer, const std::vector<CoveredPixel>& pixels, const Color& color,
                          int drawMode);
   void DrawTexturedQuad(Image* source, const Vector2 corners[4], const Rect& srcRect, bool mirror,
                         const Rect& clip, const Color& color, int drawMode, bool smooth);
   void CopyEx(Image* source, const SDL_FRect& dest, const Rect& srcRect, const Rect& clip, const Color& color,
-              int drawMode, bool smooth, double angleDegrees, const SDL_FPoint* centre, SDL_RendererFlip flip);
+              int drawMode, bool smooth, double angleDegrees, const SDL_FPoint* centre,
+              SDL_RendererFlip flip);
 
   DDInterface* mDisplay;
   SDL_Texture* mTarget = nullptr;  // owned by the display

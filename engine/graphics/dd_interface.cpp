@@ -9,7 +9,9 @@ namespace vantor {
 
 DDInterface::DDInterface() = default;
 
-DDInterface::~DDInterface() { Cleanup(); }
+DDInterface::~DDInterface() {
+  Cleanup();
+}
 
 int DDInterface::Init(SDL_Renderer* renderer, int width, int height, bool windowed) {
   Cleanup();
@@ -20,7 +22,8 @@ int DDInterface::Init(SDL_Renderer* renderer, int width, int height, bool window
   mRenderer = renderer;
   mWidth = width;
   mHeight = height;
-  mBackBuffer = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  mBackBuffer =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (mBackBuffer == nullptr) {
     mErrorText = SDL_GetError();
     mRenderer = nullptr;
@@ -142,7 +145,7 @@ bool DDInterface::Present() {
   return true;
 }
 
-bool DDInterface::SetCursorImage(MemoryImage* image, int hotX, int hotY) {
+bool DDInterface::SetCursorImage(Image* image, int hotX, int hotY) {
   std::lock_guard<std::mutex> guard(mCursorLock);
   bool changed = image != mCursorImage || hotX != mCursorHotSpot.mX || hotY != mCursorHotSpot.mY;
   mCursorImage = image;
@@ -173,7 +176,7 @@ bool DDInterface::PresentCursorMove() {
 
 // In back-buffer coordinates, scaled with the back buffer.
 void DDInterface::DrawCursor(const Rect& presentation) {
-  MemoryImage* image;
+  Image* image;
   Point pos, hot;
   {
     std::lock_guard<std::mutex> guard(mCursorLock);
@@ -182,7 +185,7 @@ void DDInterface::DrawCursor(const Rect& presentation) {
     hot = mCursorHotSpot;
     mCursorMoved = false;
   }
-  SDL_Texture* texture = GetTexture(image);
+  SDL_Texture* texture = GetTexture(dynamic_cast<MemoryImage*>(image));
   if (texture == nullptr || mWidth <= 0 || mHeight <= 0) return;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, 255, 255, 255);

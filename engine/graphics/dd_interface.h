@@ -75,8 +75,8 @@ class DDInterface final {
   // changed. SetCursorPos may be called from any thread; PresentCursorMove
   // (main thread) presents again when the cursor moved since the last present,
   // so it can follow the mouse between frames.
-  bool SetCursorImage(MemoryImage* image, int hotX = 0, int hotY = 0);
-  MemoryImage* GetCursorImage() const { return mCursorImage; }
+  bool SetCursorImage(Image* image, int hotX = 0, int hotY = 0);
+  Image* GetCursorImage() const { return mCursorImage; }
   void SetCursorPos(int x, int y);
   Point GetCursorPos();
   bool PresentCursorMove();
@@ -103,7 +103,7 @@ class DDInterface final {
   std::recursive_mutex mLock;
   std::unordered_set<NativeTexture*> mTextures;
 
-  MemoryImage* mCursorImage = nullptr;
+  Image* mCursorImage = nullptr;
   Point mCursorHotSpot;
   Point mCursorPos;
   bool mCursorMoved = false;

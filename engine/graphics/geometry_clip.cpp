@@ -32,7 +32,8 @@ std::vector<ClipVertex> ClipEdge(const std::vector<ClipVertex>& polygon, Distanc
 
 SDL_Vertex ToVertex(const ClipVertex& c) {
   auto channel = [](double value) { return Uint8(std::lround(std::fmin(std::fmax(value, 0.0), 255.0))); };
-  return SDL_Vertex{{float(c.x), float(c.y)}, {channel(c.r), channel(c.g), channel(c.b), channel(c.a)},
+  return SDL_Vertex{{float(c.x), float(c.y)},
+                    {channel(c.r), channel(c.g), channel(c.b), channel(c.a)},
                     {float(c.u), float(c.v)}};
 }
 

@@ -16,13 +16,6 @@ namespace {
 
 Image gNullImage;  // the shared 0 x 0 destination of a context made without an image
 
-// Truncates toward zero, saturating instead of overflowing.
-int ToInt(double value) {
-  if (!(value > double(INT_MIN))) return INT_MIN;
-  if (!(value < double(INT_MAX))) return INT_MAX;
-  return int(value);
-}
-
 }  // namespace
 
 Graphics::Graphics() : Graphics(&gNullImage) {}
@@ -44,7 +37,9 @@ Graphics& Graphics::operator=(const Graphics& other) {
   return *this;
 }
 
-void Graphics::PushState() { mStateStack.push_back(*this); }
+void Graphics::PushState() {
+  mStateStack.push_back(*this);
+}
 
 void Graphics::PopState() {
   if (mStateStack.empty()) return;
@@ -52,8 +47,12 @@ void Graphics::PopState() {
   mStateStack.pop_back();
 }
 
-int Graphics::TransX(int x) const { return ToInt(double(x) + double(mTransX)); }
-int Graphics::TransY(int y) const { return ToInt(double(y) + double(mTransY)); }
+int Graphics::TransX(int x) const {
+  return ClampToInt(double(x) + double(mTransX));
+}
+int Graphics::TransY(int y) const {
+  return ClampToInt(double(y) + double(mTransY));
+}
 
 void Graphics::Translate(int dx, int dy) {
   mTransX += float(dx);
@@ -80,7 +79,9 @@ void Graphics::ClipRect(int x, int y, int width, int height) {
   mClipRect = mClipRect.Intersection(Rect(TransX(x), TransY(y), width, height));
 }
 
-void Graphics::ClearClipRect() { mClipRect = mDestImage->GetRect(); }
+void Graphics::ClearClipRect() {
+  mClipRect = mDestImage->GetRect();
+}
 
 void Graphics::FillRect(int x, int y, int width, int height) {
   if (mColor.mAlpha == 0) return;
@@ -113,13 +114,15 @@ void Graphics::ClearRect(int x, int y, int width, int height) {
 }
 
 void Graphics::DrawLine(int x1, int y1, int x2, int y2) {
-  double ax = double(x1) + mTransX, ay = double(y1) + mTransY, bx = double(x2) + mTransX, by = double(y2) + mTransY;
+  double ax = double(x1) + mTransX, ay = double(y1) + mTransY, bx = double(x2) + mTransX,
+         by = double(y2) + mTransY;
   if (mColor.mAlpha == 0 || !raster::ClipLine(ax, ay, bx, by, mClipRect)) return;
   mDestImage->DrawLine(ax, ay, bx, by, mColor, mDrawMode);
 }
 
 void Graphics::DrawLineAA(int x1, int y1, int x2, int y2) {
-  double ax = double(x1) + mTransX, ay = double(y1) + mTransY, bx = double(x2) + mTransX, by = double(y2) + mTransY;
+  double ax = double(x1) + mTransX, ay = double(y1) + mTransY, bx = double(x2) + mTransX,
+         by = double(y2) + mTransY;
   if (mColor.mAlpha == 0 || !raster::ClipLine(ax, ay, bx, by, mClipRect)) return;
   mDestImage->DrawLineAA(ax, ay, bx, by, mColor, mDrawMode);
 }

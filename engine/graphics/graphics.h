@@ -32,7 +32,7 @@ class GraphicsState {
   bool mColorizeImages = false;  // tint images with mColor
   bool mFastStretch = false;     // nearest-pixel stretching
   bool mWriteColoredString = true;
-  bool mLinearBlend = false;     // bilinear sampling for rotated, matrix and triangle drawing
+  bool mLinearBlend = false;  // bilinear sampling for rotated, matrix and triangle drawing
   bool mIs3D = false;
 };
 
@@ -114,7 +114,8 @@ class Graphics : public GraphicsState {
   void DrawImageRotatedF(Image* image, float x, float y, double angle);
   void DrawImageRotatedF(Image* image, float x, float y, double angle, const Rect& srcRect);
   void DrawImageRotatedF(Image* image, float x, float y, double angle, float cx, float cy);
-  void DrawImageRotatedF(Image* image, float x, float y, double angle, float cx, float cy, const Rect& srcRect);
+  void DrawImageRotatedF(Image* image, float x, float y, double angle, float cx, float cy,
+                         const Rect& srcRect);
   // The matrix maps image coordinates centred on the source rectangle's centre to offsets from (x, y).
   void DrawImageMatrix(Image* image, const Matrix3& matrix, float x, float y);
   void DrawImageMatrix(Image* image, const Matrix3& matrix, const Rect& srcRect, float x, float y);
@@ -135,8 +136,8 @@ class Graphics : public GraphicsState {
   int DrawStringColored(const std::wstring& text, int x, int y, int width, int justification, bool draw,
                         int offset, int length, const Color& restoreColor);
   // Word-wrapped text in the rectangle; returns the height used.
-  int DrawWrappedText(const std::wstring& text, const Rect& rect, int lineSpacing = -1, int justification = -1,
-                      int* maxWidth = nullptr);
+  int DrawWrappedText(const std::wstring& text, const Rect& rect, int lineSpacing = -1,
+                      int justification = -1, int* maxWidth = nullptr);
   // The same with the baseline of the first line at baselineY.
   int DrawWrappedText(const std::wstring& text, int x, int baselineY, int width, int lineSpacing = -1,
                       int justification = -1, int* maxWidth = nullptr);

@@ -9,12 +9,6 @@ namespace vantor {
 
 namespace {
 
-int ToInt(double value) {
-  if (!(value > double(INT_MIN))) return INT_MIN;
-  if (!(value < double(INT_MAX))) return INT_MAX;
-  return int(value);
-}
-
 bool InsideImage(Image* image, const Rect& srcRect) {
   return image != nullptr && image->GetRect().ContainsRect(srcRect);
 }
@@ -30,10 +24,11 @@ void Graphics::DrawImage(Image* image, int x, int y, const Rect& srcRect) {
   if (!InsideImage(image, srcRect)) return;
   if (mScaleX != 1.0f || mScaleY != 1.0f) {
     // Scaled: stretch to the scaled rectangle about the scale origin.
-    double width = std::ceil(double(srcRect.mWidth) * mScaleX), height = std::ceil(double(srcRect.mHeight) * mScaleY);
+    double width = std::ceil(double(srcRect.mWidth) * mScaleX),
+           height = std::ceil(double(srcRect.mHeight) * mScaleY);
     double left = std::floor((TransX(x) - double(mScaleOrigX)) * mScaleX) + mScaleOrigX;
     double top = std::floor((TransY(y) - double(mScaleOrigY)) * mScaleY) + mScaleOrigY;
-    Rect dest(ToInt(left), ToInt(top), ToInt(width), ToInt(height));
+    Rect dest(ClampToInt(left), ClampToInt(top), ClampToInt(width), ClampToInt(height));
     if (dest.IsEmpty()) return;
     mDestImage->StretchBlt(image, dest, srcRect, mClipRect, ImageColor(), mDrawMode, mFastStretch);
     return;
@@ -106,8 +101,8 @@ void Graphics::DrawImageRotated(Image* image, int x, int y, double angle) {
 }
 
 void Graphics::DrawImageRotated(Image* image, int x, int y, double angle, const Rect& srcRect) {
-  DrawImageRotatedF(image, float(x), float(y), angle, float(srcRect.mWidth) / 2.0f, float(srcRect.mHeight) / 2.0f,
-                    srcRect);
+  DrawImageRotatedF(image, float(x), float(y), angle, float(srcRect.mWidth) / 2.0f,
+                    float(srcRect.mHeight) / 2.0f, srcRect);
 }
 
 void Graphics::DrawImageRotated(Image* image, int x, int y, double angle, int cx, int cy) {
@@ -115,10 +110,11 @@ void Graphics::DrawImageRotated(Image* image, int x, int y, double angle, int cx
   DrawImageRotated(image, x, y, angle, cx, cy, image->GetRect());
 }
 
-void Graphics::DrawImageRotated(Image* image, int x, int y, double angle, int cx, int cy, const Rect& srcRect) {
+void Graphics::DrawImageRotated(Image* image, int x, int y, double angle, int cx, int cy,
+                                const Rect& srcRect) {
   if (!InsideImage(image, srcRect)) return;
-  mDestImage->BltRotated(image, float(TransX(x)), float(TransY(y)), srcRect, mClipRect, ImageColor(), mDrawMode,
-                         angle, float(cx), float(cy), mLinearBlend);
+  mDestImage->BltRotated(image, float(TransX(x)), float(TransY(y)), srcRect, mClipRect, ImageColor(),
+                         mDrawMode, angle, float(cx), float(cy), mLinearBlend);
 }
 
 void Graphics::DrawImageRotatedF(Image* image, float x, float y, double angle) {
@@ -138,8 +134,8 @@ void Graphics::DrawImageRotatedF(Image* image, float x, float y, double angle, f
 void Graphics::DrawImageRotatedF(Image* image, float x, float y, double angle, float cx, float cy,
                                  const Rect& srcRect) {
   if (!InsideImage(image, srcRect)) return;
-  mDestImage->BltRotated(image, x + mTransX, y + mTransY, srcRect, mClipRect, ImageColor(), mDrawMode, angle, cx,
-                         cy, mLinearBlend);
+  mDestImage->BltRotated(image, x + mTransX, y + mTransY, srcRect, mClipRect, ImageColor(), mDrawMode, angle,
+                         cx, cy, mLinearBlend);
 }
 
 void Graphics::DrawImageMatrix(Image* image, const Matrix3& matrix, float x, float y) {
@@ -167,41 +163,43 @@ void Graphics::DrawImageTransformImpl(Image* image, const Transform& t, float x,
   if (image == nullptr || image->mWidth <= 0 || image->mHeight <= 0) return;
   float hw = float(image->mWidth) / 2.0f, hh = float(image->mHeight) / 2.0f;
   float round = subPixel ? 0.0f : 0.5f;
-  auto place = [subPixel](float v) { return subPixel ? v : float(ToInt(v)); };
+  auto place = [subPixel](float v) { return subPixel ? v : float(ClampToInt(v)); };
 
   if (t.mComplex) {
     DrawImageMatrix(image, t.GetMatrix(), x, y);
   } else if (t.mHaveRot) {
     float cx = hw - t.mTransX1, cy = hh - t.mTransY1;
-    DrawImageRotatedF(image, place(x + t.mTransX2 - cx + round), place(y + t.mTransY2 - cy + round), t.mRot, cx, cy);
+    DrawImageRotatedF(image, place(x + t.mTransX2 - cx + round), place(y + t.mTransY2 - cy + round), t.mRot,
+                      cx, cy);
   } else if (!t.mHaveScale) {
     float px = x + t.mTransX1 + t.mTransX2 - hw + round, py = y + t.mTransY1 + t.mTransY2 - hh + round;
     if (subPixel)
       DrawImageF(image, px, py);
     else
-      DrawImage(image, ToInt(px), ToInt(py));
+      DrawImage(image, ClampToInt(px), ClampToInt(py));
   } else if (t.mScaleX == -1.0f && t.mScaleY == 1.0f) {
     float px = x + t.mTransX1 + t.mTransX2 - hw + round, py = y + t.mTransY1 + t.mTransY2 - hh + round;
-    DrawImageMirror(image, ToInt(px), ToInt(py));
+    DrawImageMirror(image, ClampToInt(px), ClampToInt(py));
   } else {
-    int width = ToInt(2.0f * hw * t.mScaleX), height = ToInt(2.0f * hh * t.mScaleY);
+    int width = ClampToInt(2.0f * hw * t.mScaleX), height = ClampToInt(2.0f * hh * t.mScaleY);
     bool mirror = t.mScaleX == -1.0f;
     if (mirror) width = -width;
-    Rect dest(ToInt(x + t.mTransX2 - float(width) / 2.0f + round), ToInt(y + t.mTransY2 - float(height) / 2.0f + round),
-              width, height);
+    Rect dest(ClampToInt(x + t.mTransX2 - float(width) / 2.0f + round),
+              ClampToInt(y + t.mTransY2 - float(height) / 2.0f + round), width, height);
     DrawImageMirror(image, dest, image->GetRect(), mirror);
   }
 }
 
-void Graphics::DrawTriangleTex(Image* texture, const TriVertex& v1, const TriVertex& v2, const TriVertex& v3) {
+void Graphics::DrawTriangleTex(Image* texture, const TriVertex& v1, const TriVertex& v2,
+                               const TriVertex& v3) {
   const TriVertex triangle[1][3] = {{v1, v2, v3}};
   DrawTrianglesTex(texture, triangle, 1);
 }
 
 void Graphics::DrawTrianglesTex(Image* texture, const TriVertex (*vertices)[3], int numTriangles) {
   if (texture == nullptr || vertices == nullptr || numTriangles <= 0) return;
-  mDestImage->BltTrianglesTex(texture, vertices, numTriangles, mClipRect, ImageColor(), mDrawMode, mTransX, mTransY,
-                              mLinearBlend);
+  mDestImage->BltTrianglesTex(texture, vertices, numTriangles, mClipRect, ImageColor(), mDrawMode, mTransX,
+                              mTransY, mLinearBlend);
 }
 
 void Graphics::TileImage(Image* image, const Rect& srcRect, const Rect& area) {
@@ -212,10 +210,10 @@ void Graphics::TileImage(Image* image, const Rect& srcRect, const Rect& area) {
   long long visLeft = (long long)mClipRect.mX - TransX(0), visTop = (long long)mClipRect.mY - TransY(0);
   long long firstCol = std::max(0LL, (visLeft - area.mX) / srcRect.mWidth);
   long long firstRow = std::max(0LL, (visTop - area.mY) / srcRect.mHeight);
-  for (long long ty = area.mY + firstRow * srcRect.mHeight; ty < std::min(area.Bottom(), visTop + mClipRect.mHeight);
-       ty += srcRect.mHeight) {
-    for (long long tx = area.mX + firstCol * srcRect.mWidth; tx < std::min(area.Right(), visLeft + mClipRect.mWidth);
-         tx += srcRect.mWidth)
+  for (long long ty = area.mY + firstRow * srcRect.mHeight;
+       ty < std::min(area.Bottom(), visTop + mClipRect.mHeight); ty += srcRect.mHeight) {
+    for (long long tx = area.mX + firstCol * srcRect.mWidth;
+         tx < std::min(area.Right(), visLeft + mClipRect.mWidth); tx += srcRect.mWidth)
       DrawImage(image, int(tx), int(ty), srcRect);
   }
   PopState();

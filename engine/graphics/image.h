@@ -79,8 +79,8 @@ class Image {
                                          const uint8_t* coverage, int coverX, int coverY, int coverWidth,
                                          int coverHeight) {}
   virtual void Blt(Image* source, int x, int y, const Rect& srcRect, const Color& color, int drawMode) {}
-  virtual void BltF(Image* source, float x, float y, const Rect& srcRect, const Rect& clip, const Color& color,
-                    int drawMode) {}
+  virtual void BltF(Image* source, float x, float y, const Rect& srcRect, const Rect& clip,
+                    const Color& color, int drawMode) {}
   // Rotated by angle (radians) about (cx, cy), given relative to srcRect;
   // (x, y) is where the source rectangle's top-left would be unrotated.
   // smooth samples bilinearly instead of the nearest pixel.
@@ -91,9 +91,11 @@ class Image {
   // The matrix maps source points, centred on the source rectangle's centre, to offsets from (x, y).
   virtual void BltMatrix(Image* source, float x, float y, const Matrix3& matrix, const Rect& clip,
                          const Color& color, int drawMode, const Rect& srcRect, bool blend) {}
-  virtual void BltTrianglesTex(Image* texture, const TriVertex (*vertices)[3], int numTriangles, const Rect& clip,
-                               const Color& color, int drawMode, float tx, float ty, bool blend) {}
-  virtual void BltMirror(Image* source, int x, int y, const Rect& srcRect, const Color& color, int drawMode) {}
+  virtual void BltTrianglesTex(Image* texture, const TriVertex (*vertices)[3], int numTriangles,
+                               const Rect& clip, const Color& color, int drawMode, float tx, float ty,
+                               bool blend) {}
+  virtual void BltMirror(Image* source, int x, int y, const Rect& srcRect, const Color& color, int drawMode) {
+  }
   virtual void StretchBltMirror(Image* source, const Rect& destRect, const Rect& srcRect, const Rect& clip,
                                 const Color& color, int drawMode, bool fastStretch) {}
 };

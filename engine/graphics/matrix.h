@@ -20,7 +20,8 @@ class Matrix3 final {
     Matrix3 result;
     for (int row = 0; row < 3; ++row)
       for (int col = 0; col < 3; ++col)
-        result.m[row][col] = m[row][0] * other.m[0][col] + m[row][1] * other.m[1][col] + m[row][2] * other.m[2][col];
+        result.m[row][col] =
+            m[row][0] * other.m[0][col] + m[row][1] * other.m[1][col] + m[row][2] * other.m[2][col];
     return result;
   }
 

@@ -123,7 +123,9 @@ void MemoryImage::ReInit() {
   if (mPurgeBits) PurgeBits();
 }
 
-void MemoryImage::DeleteNativeData() { mNativeTexture.reset(); }
+void MemoryImage::DeleteNativeData() {
+  mNativeTexture.reset();
+}
 
 void MemoryImage::DeleteExtraBuffers() {
   mAlphaRuns.clear();
@@ -131,7 +133,9 @@ void MemoryImage::DeleteExtraBuffers() {
   DeleteNativeData();
 }
 
-void MemoryImage::SetNativeTexture(std::unique_ptr<NativeTexture> texture) { mNativeTexture = std::move(texture); }
+void MemoryImage::SetNativeTexture(std::unique_ptr<NativeTexture> texture) {
+  mNativeTexture = std::move(texture);
+}
 
 const std::vector<uint16_t>& MemoryImage::GetAlphaRuns() {
   const uint32_t* bits = GetBits();

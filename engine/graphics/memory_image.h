@@ -18,9 +18,9 @@ class NativeTexture;
 
 class MemoryImage : public Image {
  public:
-  std::vector<uint32_t> mBits;        // width x height ARGB, row-major; empty while palettised or purged
-  std::vector<uint32_t> mColorTable;  // 256 ARGB entries in the palettised form
-  std::vector<uint8_t> mColorIndices; // one index a pixel in the palettised form
+  std::vector<uint32_t> mBits;         // width x height ARGB, row-major; empty while palettised or purged
+  std::vector<uint32_t> mColorTable;   // 256 ARGB entries in the palettised form
+  std::vector<uint8_t> mColorIndices;  // one index a pixel in the palettised form
   int mBitsChangedCount = 0;
   bool mHasTrans = false;  // some pixel has alpha 0
   bool mHasAlpha = false;  // some pixel has alpha strictly between 0 and 255
@@ -83,8 +83,8 @@ class MemoryImage : public Image {
             int drawMode) override;
   void BltRotated(Image* source, float x, float y, const Rect& srcRect, const Rect& clip, const Color& color,
                   int drawMode, double angle, float cx, float cy, bool smooth) override;
-  void StretchBlt(Image* source, const Rect& destRect, const Rect& srcRect, const Rect& clip, const Color& color,
-                  int drawMode, bool fastStretch) override;
+  void StretchBlt(Image* source, const Rect& destRect, const Rect& srcRect, const Rect& clip,
+                  const Color& color, int drawMode, bool fastStretch) override;
   void BltMatrix(Image* source, float x, float y, const Matrix3& matrix, const Rect& clip, const Color& color,
                  int drawMode, const Rect& srcRect, bool blend) override;
   void BltTrianglesTex(Image* texture, const TriVertex (*vertices)[3], int numTriangles, const Rect& clip,

@@ -75,7 +75,8 @@ void MemoryImage::DrawLine(double x1, double y1, double x2, double y2, const Col
   Rect bounds = GetRect();
   raster::WalkLine(int(std::floor(x1)), int(std::floor(y1)), int(std::floor(x2)), int(std::floor(y2)),
                    [&](int x, int y) {
-                     if (bounds.Contains(x, y)) PlotBlend(bits[size_t(y) * size_t(mWidth) + size_t(x)], packed, 255, drawMode);
+                     if (bounds.Contains(x, y))
+                       PlotBlend(bits[size_t(y) * size_t(mWidth) + size_t(x)], packed, 255, drawMode);
                    });
   BitsChanged();
 }
@@ -113,7 +114,8 @@ void MemoryImage::FillScanLinesWithCoverage(const Span* spans, int count, const 
   Rect coverRect(coverX, coverY, coverWidth, coverHeight);
   for (int i = 0; i < count; ++i) {
     // Pixels outside the coverage map have no coverage.
-    Rect area = Rect(spans[i].mX, spans[i].mY, spans[i].mWidth, 1).Intersection(GetRect()).Intersection(coverRect);
+    Rect area =
+        Rect(spans[i].mX, spans[i].mY, spans[i].mWidth, 1).Intersection(GetRect()).Intersection(coverRect);
     if (area.IsEmpty()) continue;
     uint32_t* row = bits + size_t(area.mY) * size_t(mWidth);
     const uint8_t* cover = coverage + size_t(area.mY - coverY) * size_t(coverWidth) - coverX;
@@ -153,7 +155,8 @@ void MemoryImage::Blt(Image* source, int x, int y, const Rect& srcRect, const Co
       } else if (alpha == 255 && plain && drawMode != DRAWMODE_ADDITIVE) {
         std::memcpy(out + col, srcBits + at, size_t(run) * sizeof(uint32_t));
       } else if (plain) {
-        for (int i = 0; i < run; ++i) out[col + i] = blend::Apply(out[col + i], srcBits[at + size_t(i)], drawMode);
+        for (int i = 0; i < run; ++i)
+          out[col + i] = blend::Apply(out[col + i], srcBits[at + size_t(i)], drawMode);
       } else {
         for (int i = 0; i < run; ++i)
           out[col + i] = blend::Apply(out[col + i], tint.Apply(srcBits[at + size_t(i)]), drawMode);

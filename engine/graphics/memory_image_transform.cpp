@@ -18,7 +18,12 @@ struct Sampler final {
   int left, top, right, bottom;  // right and bottom exclusive
 
   Sampler(const uint32_t* b, int width, const Rect& r)
-      : bits(b), pitch(size_t(width)), left(r.mX), top(r.mY), right(r.mX + r.mWidth), bottom(r.mY + r.mHeight) {}
+      : bits(b),
+        pitch(size_t(width)),
+        left(r.mX),
+        top(r.mY),
+        right(r.mX + r.mWidth),
+        bottom(r.mY + r.mHeight) {}
 
   bool Inside(double u, double v) const { return u >= left && u < right && v >= top && v < bottom; }
 
@@ -50,7 +55,8 @@ struct Sampler final {
 
 // The pixels of area that a box of doubles touches; empty for anything not finite.
 Rect BoundsWithin(double minX, double minY, double maxX, double maxY, const Rect& area) {
-  if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY)) return Rect();
+  if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY))
+    return Rect();
   double left = std::clamp(std::floor(minX), double(area.mX), double(area.Right()));
   double top = std::clamp(std::floor(minY), double(area.mY), double(area.Bottom()));
   double right = std::clamp(std::ceil(maxX), double(area.mX), double(area.Right()));
@@ -58,12 +64,14 @@ Rect BoundsWithin(double minX, double minY, double maxX, double maxY, const Rect
   return Rect(int(left), int(top), int(right - left), int(bottom - top));
 }
 
-bool IsWhole(float value) { return std::floor(value) == value && std::abs(value) < 1e9f; }
+bool IsWhole(float value) {
+  return std::floor(value) == value && std::abs(value) < 1e9f;
+}
 
 }  // namespace
 
-void MemoryImage::DrawAffine(MemoryImage* source, const Rect& srcRect, const Matrix3& forward, const Rect& clip,
-                             const Color& color, int drawMode, bool smooth) {
+void MemoryImage::DrawAffine(MemoryImage* source, const Rect& srcRect, const Matrix3& forward,
+                             const Rect& clip, const Color& color, int drawMode, bool smooth) {
   uint32_t* bits = GetBits();
   if (source == nullptr || bits == nullptr || !source->GetRect().ContainsRect(srcRect)) return;
   double a = forward.m[0][0], b = forward.m[0][1], c = forward.m[0][2];
@@ -113,8 +121,8 @@ void MemoryImage::DrawAffine(MemoryImage* source, const Rect& srcRect, const Mat
   BitsChanged();
 }
 
-void MemoryImage::BltF(Image* source, float x, float y, const Rect& srcRect, const Rect& clip, const Color& color,
-                       int drawMode) {
+void MemoryImage::BltF(Image* source, float x, float y, const Rect& srcRect, const Rect& clip,
+                       const Color& color, int drawMode) {
   if (IsWhole(x) && IsWhole(y)) {
     // A whole-pixel position is a plain copy, clipped first.
     Rect dest = Rect(int(x), int(y), srcRect.mWidth, srcRect.mHeight).Intersection(clip);
@@ -128,7 +136,8 @@ void MemoryImage::BltF(Image* source, float x, float y, const Rect& srcRect, con
 }
 
 void MemoryImage::BltRotated(Image* source, float x, float y, const Rect& srcRect, const Rect& clip,
-                             const Color& color, int drawMode, double angle, float cx, float cy, bool smooth) {
+                             const Color& color, int drawMode, double angle, float cx, float cy,
+                             bool smooth) {
   Matrix3 forward = Matrix3::Translation(x + cx, y + cy) * Matrix3::Rotation(float(angle)) *
                     Matrix3::Translation(-(float(srcRect.mX) + cx), -(float(srcRect.mY) + cy));
   DrawAffine(AsDrawSource(source), srcRect, forward, clip, color, drawMode, smooth);
@@ -145,7 +154,8 @@ void MemoryImage::StretchBlt(Image* source, const Rect& destRect, const Rect& sr
                     Matrix3::Scale(float(destRect.mWidth) / float(srcRect.mWidth),
                                    float(destRect.mHeight) / float(srcRect.mHeight)) *
                     Matrix3::Translation(-float(srcRect.mX), -float(srcRect.mY));
-  DrawAffine(AsDrawSource(source), srcRect, forward, clip.Intersection(destRect), color, drawMode, !fastStretch);
+  DrawAffine(AsDrawSource(source), srcRect, forward, clip.Intersection(destRect), color, drawMode,
+             !fastStretch);
 }
 
 void MemoryImage::BltMatrix(Image* source, float x, float y, const Matrix3& matrix, const Rect& clip,
@@ -156,8 +166,10 @@ void MemoryImage::BltMatrix(Image* source, float x, float y, const Matrix3& matr
   DrawAffine(AsDrawSource(source), srcRect, forward, clip, color, drawMode, blend);
 }
 
-void MemoryImage::BltMirror(Image* source, int x, int y, const Rect& srcRect, const Color& color, int drawMode) {
-  StretchBltMirror(source, Rect(x, y, srcRect.mWidth, srcRect.mHeight), srcRect, GetRect(), color, drawMode, true);
+void MemoryImage::BltMirror(Image* source, int x, int y, const Rect& srcRect, const Color& color,
+                            int drawMode) {
+  StretchBltMirror(source, Rect(x, y, srcRect.mWidth, srcRect.mHeight), srcRect, GetRect(), color, drawMode,
+                   true);
 }
 
 void MemoryImage::StretchBltMirror(Image* source, const Rect& destRect, const Rect& srcRect, const Rect& clip,
@@ -167,7 +179,8 @@ void MemoryImage::StretchBltMirror(Image* source, const Rect& destRect, const Re
                     Matrix3::Scale(-float(destRect.mWidth) / float(srcRect.mWidth),
                                    float(destRect.mHeight) / float(srcRect.mHeight)) *
                     Matrix3::Translation(-float(srcRect.mX), -float(srcRect.mY));
-  DrawAffine(AsDrawSource(source), srcRect, forward, clip.Intersection(destRect), color, drawMode, !fastStretch);
+  DrawAffine(AsDrawSource(source), srcRect, forward, clip.Intersection(destRect), color, drawMode,
+             !fastStretch);
 }
 
 void MemoryImage::BltTrianglesTex(Image* texture, const TriVertex (*vertices)[3], int numTriangles,

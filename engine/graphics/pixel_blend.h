@@ -15,11 +15,21 @@
 
 namespace vantor::blend {
 
-constexpr uint32_t Alpha(uint32_t p) { return p >> 24; }
-constexpr uint32_t Red(uint32_t p) { return (p >> 16) & 0xFF; }
-constexpr uint32_t Green(uint32_t p) { return (p >> 8) & 0xFF; }
-constexpr uint32_t Blue(uint32_t p) { return p & 0xFF; }
-constexpr uint32_t Pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return (a << 24) | (r << 16) | (g << 8) | b; }
+constexpr uint32_t Alpha(uint32_t p) {
+  return p >> 24;
+}
+constexpr uint32_t Red(uint32_t p) {
+  return (p >> 16) & 0xFF;
+}
+constexpr uint32_t Green(uint32_t p) {
+  return (p >> 8) & 0xFF;
+}
+constexpr uint32_t Blue(uint32_t p) {
+  return p & 0xFF;
+}
+constexpr uint32_t Pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
+  return (a << 24) | (r << 16) | (g << 8) | b;
+}
 
 // a * b / 255, rounded, for a and b in 0..255.
 constexpr uint32_t Mul255(uint32_t a, uint32_t b) {
@@ -28,7 +38,9 @@ constexpr uint32_t Mul255(uint32_t a, uint32_t b) {
 }
 
 // 0..255 to a weight 0..256.
-constexpr uint32_t Weight(uint32_t a) { return a + (a >> 7); }
+constexpr uint32_t Weight(uint32_t a) {
+  return a + (a >> 7);
+}
 
 constexpr uint32_t Lerp(uint32_t dst, uint32_t src, uint32_t weight) {
   return (src * weight + dst * (256 - weight)) >> 8;

@@ -6,6 +6,14 @@
 
 namespace vantor {
 
+// Truncates toward zero, saturating at the int range (NaN gives INT_MIN), so
+// no coordinate conversion can overflow.
+constexpr int ClampToInt(double value) {
+  if (!(value > double(INT_MIN))) return INT_MIN;
+  if (!(value < double(INT_MAX))) return INT_MAX;
+  return int(value);
+}
+
 struct Point final {
   int mX = 0;
   int mY = 0;
@@ -40,8 +48,8 @@ struct Rect final {
 
   // Touching edges do not count as an intersection.
   constexpr bool Intersects(const Rect& other) const {
-    return !IsEmpty() && !other.IsEmpty() && other.mX < Right() && other.Right() > mX && other.mY < Bottom() &&
-           other.Bottom() > mY;
+    return !IsEmpty() && !other.IsEmpty() && other.mX < Right() && other.Right() > mX &&
+           other.mY < Bottom() && other.Bottom() > mY;
   }
 
   // Empty (size 0) when either size ends up <= 0.

@@ -36,8 +36,8 @@ void Transform::RotateRad(float radians) {
 }
 
 Matrix3 Transform::SimpleMatrix() const {
-  return Matrix3::Translation(mTransX2, mTransY2) * Matrix3::Rotation(mRot) * Matrix3::Scale(mScaleX, mScaleY) *
-         Matrix3::Translation(mTransX1, mTransY1);
+  return Matrix3::Translation(mTransX2, mTransY2) * Matrix3::Rotation(mRot) *
+         Matrix3::Scale(mScaleX, mScaleY) * Matrix3::Translation(mTransX1, mTransY1);
 }
 
 // The operation that triggers the switch is applied to the matrix afterwards.

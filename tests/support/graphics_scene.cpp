@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "engine/graphics/transform.h"
+#include "tests/support/sdl_software_display.h"
 
-namespace vantor::testing {
+namespace zorvik_test {
+
+using namespace vantor;
 
 SceneImages MakeSceneImages() {
   SceneImages images;
@@ -23,8 +26,7 @@ SceneImages MakeSceneImages() {
 
   bits.assign(16 * 16, 0);
   for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x)
-      bits[size_t(y * 16 + x)] = ((x / 4 + y / 4) % 2) ? 0xFFFFFFFFu : 0xFF2040C0u;
+    for (int x = 0; x < 16; ++x) bits[size_t(y * 16 + x)] = ((x / 4 + y / 4) % 2) ? 0xFFFFFFFFu : 0xFF2040C0u;
   bits[0] = bits[1] = bits[16] = 0xFFFF0000u;  // red corner shows orientation
   images.mChecker = std::make_unique<MemoryImage>();
   images.mChecker->SetBits(bits.data(), 16, 16);
@@ -43,8 +45,8 @@ SceneImages MakeSceneImages() {
 }
 
 std::vector<Rect> SceneResampledAreas() {
-  return {Rect(10, 110, 40, 40),  Rect(40, 80, 60, 60),   Rect(100, 115, 40, 30),
-          Rect(135, 95, 70, 70),  Rect(15, 165, 80, 70),  Rect(278, 58, 36, 52)};
+  return {Rect(10, 110, 40, 40), Rect(40, 80, 60, 60),  Rect(100, 115, 40, 30),
+          Rect(135, 95, 70, 70), Rect(15, 165, 80, 70), Rect(278, 58, 36, 52)};
 }
 
 void DrawScene(Graphics& g, const SceneImages& images) {
@@ -126,4 +128,22 @@ void DrawScene(Graphics& g, const SceneImages& images) {
   g.DrawImageCel(ball, 270, 180, 0);
 }
 
-}  // namespace vantor::testing
+SceneRenders RenderSceneBothWays() {
+  SceneImages images = MakeSceneImages();
+  SceneRenders renders;
+  SoftwareDisplay display(kSceneWidth, kSceneHeight);
+  if (!display.IsReady()) return renders;
+  Graphics displayGraphics(display.GetScreen());
+  DrawScene(displayGraphics, images);
+  const uint32_t* displayBits = display.GetScreen()->GetBits();
+  renders.mDisplay.assign(displayBits, displayBits + kSceneWidth * kSceneHeight);
+
+  MemoryImage software;
+  software.Create(kSceneWidth, kSceneHeight);
+  Graphics softwareGraphics(&software);
+  DrawScene(softwareGraphics, images);
+  renders.mSoftware = software.mBits;
+  return renders;
+}
+
+}  // namespace zorvik_test

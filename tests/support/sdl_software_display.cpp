@@ -1,6 +1,8 @@
 #include "tests/support/sdl_software_display.h"
 
-namespace vantor::testing {
+namespace zorvik_test {
+
+using namespace vantor;
 
 SoftwareDisplay::SoftwareDisplay(int width, int height) : mDisplay(std::make_unique<DDInterface>()) {
   mSurface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -15,4 +17,4 @@ SoftwareDisplay::~SoftwareDisplay() {
   if (mSurface != nullptr) SDL_FreeSurface(mSurface);
 }
 
-}  // namespace vantor::testing
+}  // namespace zorvik_test

@@ -8,7 +8,7 @@
 
 #include "engine/graphics/dd_interface.h"
 
-namespace vantor::testing {
+namespace zorvik_test {
 
 class SoftwareDisplay final {
  public:
@@ -18,16 +18,16 @@ class SoftwareDisplay final {
   SoftwareDisplay& operator=(const SoftwareDisplay&) = delete;
 
   bool IsReady() const { return mReady; }
-  DDInterface& GetDisplay() { return *mDisplay; }
-  DDImage* GetScreen() { return mDisplay->GetScreenImage(); }
+  vantor::DDInterface& GetDisplay() { return *mDisplay; }
+  vantor::DDImage* GetScreen() { return mDisplay->GetScreenImage(); }
   // The presented window surface.
   SDL_Surface* GetSurface() const { return mSurface; }
 
  private:
   SDL_Surface* mSurface = nullptr;
   SDL_Renderer* mRenderer = nullptr;
-  std::unique_ptr<DDInterface> mDisplay;
+  std::unique_ptr<vantor::DDInterface> mDisplay;
   bool mReady = false;
 };
 
-}  // namespace vantor::testing
+}  // namespace zorvik_test

@@ -1,13 +1,12 @@
 // gfx-scene OUTPUT.png: the graphics test scene drawn by the software renderer
 // (left) and by the display renderer on SDL's software renderer (right),
 // magnified twice, as one PNG.
+#include <SDL.h>
 #include <png.h>
 
 #include <cstdio>
-#include <memory>
 #include <vector>
 
-#include "engine/graphics/dd_interface.h"
 #include "tests/support/graphics_scene.h"
 
 namespace {
@@ -44,38 +43,18 @@ bool WritePng(const char* path, const std::vector<uint32_t>& argb, int width, in
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace vantor;
   const char* output = argc > 1 ? argv[1] : "gfx-scene.png";
-  const int w = testing::kSceneWidth, h = testing::kSceneHeight;
-  testing::SceneImages images = testing::MakeSceneImages();
-
-  MemoryImage software;
-  software.Create(w, h);
-  Graphics softwareGraphics(&software);
-  testing::DrawScene(softwareGraphics, images);
-
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  if (renderer == nullptr) {
+  const int w = zorvik_test::kSceneWidth, h = zorvik_test::kSceneHeight;
+  zorvik_test::SceneRenders renders = zorvik_test::RenderSceneBothWays();
+  if (renders.mDisplay.empty()) {
     std::fprintf(stderr, "gfx-scene: no software renderer: %s\n", SDL_GetError());
     return 1;
   }
-  std::vector<uint32_t> display(size_t(w) * size_t(h));
-  {
-    DDInterface dd;
-    if (dd.Init(renderer, w, h, true) != DDInterface::RESULT_OK) return 1;
-    Graphics displayGraphics(dd.GetScreenImage());
-    testing::DrawScene(displayGraphics, images);
-    const uint32_t* bits = dd.GetScreenImage()->GetBits();
-    display.assign(bits, bits + display.size());
-  }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
 
   // Side by side, each pixel as 2 x 2, with a grey gap.
   const int scale = 2, gap = 8, outW = (2 * w) * scale + gap, outH = h * scale;
   std::vector<uint32_t> out(size_t(outW) * size_t(outH), 0xFF808080u);
-  const uint32_t* sources[2] = {software.GetBits(), display.data()};
+  const uint32_t* sources[2] = {renders.mSoftware.data(), renders.mDisplay.data()};
   for (int side = 0; side < 2; ++side)
     for (int y = 0; y < outH; ++y)
       for (int x = 0; x < w * scale; ++x)

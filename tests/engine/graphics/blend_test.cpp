@@ -47,36 +47,37 @@ void DrawOnePixel(Image* dest, MemoryImage* src, const BlendCase& c) {
 
 TEST(Blending, SoftwareArithmeticOnExactPixels) {
   for (const BlendCase& c : kCases) {
-    auto dest = testing::MakeFilledImage(1, 1, c.dst);
-    auto src = testing::MakeFilledImage(1, 1, c.src);
+    auto dest = zorvik_test::MakeFilledImage(1, 1, c.dst);
+    auto src = zorvik_test::MakeFilledImage(1, 1, c.src);
     DrawOnePixel(dest.get(), src.get(), c);
-    EXPECT_EQ(testing::PixelAt(*dest, 0, 0), c.expected) << c.name << std::hex << " got " << testing::PixelAt(*dest, 0, 0);
+    EXPECT_EQ(zorvik_test::PixelAt(*dest, 0, 0), c.expected)
+        << c.name << std::hex << " got " << zorvik_test::PixelAt(*dest, 0, 0);
   }
 }
 
 TEST(Blending, FillUsesTheSameArithmetic) {
-  auto dest = testing::MakeFilledImage(2, 1, 0xFF0000C8);
+  auto dest = zorvik_test::MakeFilledImage(2, 1, 0xFF0000C8);
   Graphics g(dest.get());
   g.SetColor(Color(200, 100, 0, 128));
   g.FillRect(0, 0, 1, 1);
   g.SetColor(Color(255, 0, 0, 0));  // fully transparent: nothing
   g.FillRect(1, 0, 1, 1);
-  EXPECT_EQ(testing::PixelAt(*dest, 0, 0), 0xFF643263u);
-  EXPECT_EQ(testing::PixelAt(*dest, 1, 0), 0xFF0000C8u);
+  EXPECT_EQ(zorvik_test::PixelAt(*dest, 0, 0), 0xFF643263u);
+  EXPECT_EQ(zorvik_test::PixelAt(*dest, 1, 0), 0xFF0000C8u);
 }
 
 // The display renderer rounds on its own: within 3 per channel. Onto translucent
 // pixels it does not weight by the destination's alpha, which the back buffer
 // (always opaque where anything shows) never needs.
 TEST(Blending, DisplayMatchesOntoOpaquePixels) {
-  testing::SoftwareDisplay display(1, 1);
+  zorvik_test::SoftwareDisplay display(1, 1);
   ASSERT_TRUE(display.IsReady());
   for (const BlendCase& c : kCases) {
     if ((c.dst >> 24) != 0xFF) continue;
     DDImage* screen = display.GetScreen();
     screen->GetBits()[0] = c.dst;
     screen->BitsChanged();
-    auto src = testing::MakeFilledImage(1, 1, c.src);
+    auto src = zorvik_test::MakeFilledImage(1, 1, c.src);
     DrawOnePixel(screen, src.get(), c);
     uint32_t got = screen->GetBits()[0];
     for (int shift = 0; shift < 32; shift += 8)

@@ -42,9 +42,9 @@ TEST(DDInterface, PresentsTheBackBufferScaledIntoTheOutput) {
 }
 
 TEST(DDInterface, SoftwareCursorIsDrawnOnTopButNeverIntoTheBackBuffer) {
-  testing::SoftwareDisplay display(20, 20);
+  zorvik_test::SoftwareDisplay display(20, 20);
   ASSERT_TRUE(display.IsReady());
-  auto cursor = testing::MakeFilledImage(2, 2, 0xFF00FF00);
+  auto cursor = zorvik_test::MakeFilledImage(2, 2, 0xFF00FF00);
   DDInterface& dd = display.GetDisplay();
   EXPECT_TRUE(dd.SetCursorImage(cursor.get(), 1, 1));
   EXPECT_FALSE(dd.SetCursorImage(cursor.get(), 1, 1));
@@ -63,9 +63,9 @@ TEST(DDInterface, SoftwareCursorIsDrawnOnTopButNeverIntoTheBackBuffer) {
 }
 
 TEST(DDInterface, DisplayCopyFollowsTheBitsAndCanBeRemoved) {
-  testing::SoftwareDisplay display(4, 4);
+  zorvik_test::SoftwareDisplay display(4, 4);
   ASSERT_TRUE(display.IsReady());
-  auto image = testing::MakeFilledImage(1, 1, 0xFFFF0000);
+  auto image = zorvik_test::MakeFilledImage(1, 1, 0xFFFF0000);
   Graphics g(display.GetScreen());
   g.DrawImage(image.get(), 0, 0);
   ASSERT_NE(image->GetNativeTexture(), nullptr);
@@ -82,7 +82,7 @@ TEST(DDInterface, DisplayCopyFollowsTheBitsAndCanBeRemoved) {
 }
 
 TEST(DDInterface, WithoutAlphaPixelsAreEitherShownOrHidden) {
-  testing::SoftwareDisplay display(2, 1);
+  zorvik_test::SoftwareDisplay display(2, 1);
   ASSERT_TRUE(display.IsReady());
   MemoryImage image;
   const uint32_t pixels[2] = {0x90FFFFFF, 0x70FFFFFF};
@@ -97,7 +97,7 @@ TEST(DDInterface, WithoutAlphaPixelsAreEitherShownOrHidden) {
 
 // A context on the back buffer can draw the back buffer itself (a snapshot).
 TEST(DDInterface, BackBufferDrawnOntoItselfReadsASnapshot) {
-  testing::SoftwareDisplay display(4, 1);
+  zorvik_test::SoftwareDisplay display(4, 1);
   ASSERT_TRUE(display.IsReady());
   Graphics g(display.GetScreen());
   g.SetColor(Color(0, 0, 255));

@@ -25,8 +25,9 @@ Touched FindTouched(MemoryImage& image, uint32_t background) {
   int minX = INT_MAX, minY = INT_MAX, maxX = -1, maxY = -1, count = 0;
   for (int y = 0; y < image.mHeight; ++y)
     for (int x = 0; x < image.mWidth; ++x)
-      if (testing::PixelAt(image, x, y) != background) {
-        minX = std::min(minX, x), minY = std::min(minY, y), maxX = std::max(maxX, x), maxY = std::max(maxY, y);
+      if (zorvik_test::PixelAt(image, x, y) != background) {
+        minX = std::min(minX, x), minY = std::min(minY, y), maxX = std::max(maxX, x),
+        maxY = std::max(maxY, y);
         ++count;
       }
   if (count == 0) return {};
@@ -36,7 +37,7 @@ Touched FindTouched(MemoryImage& image, uint32_t background) {
 // In one call when it fits the clip, as four fills when it does not: same pixels.
 TEST(Graphics, DrawRectCoversWidthPlusOneByHeightPlusOne) {
   for (Rect clip : {Rect(0, 0, 20, 20), Rect(0, 0, 11, 6), Rect(0, 0, 10, 20)}) {
-    auto image = testing::MakeFilledImage(20, 20, kBlack);
+    auto image = zorvik_test::MakeFilledImage(20, 20, kBlack);
     Graphics g(image.get());
     g.SetClipRect(clip);
     g.SetColor(Color::White);
@@ -50,22 +51,24 @@ TEST(Graphics, DrawRectCoversWidthPlusOneByHeightPlusOne) {
 }
 
 TEST(Graphics, NineGridKeepsCornersAndRepeatsEdgesAndCentre) {
-  auto source = testing::MakeCoordinateImage(30, 30);
-  auto dest = testing::MakeFilledImage(100, 40, kBlack);
+  auto source = zorvik_test::MakeCoordinateImage(30, 30);
+  auto dest = zorvik_test::MakeFilledImage(100, 40, kBlack);
   Graphics g(dest.get());
   g.DrawImageNineGrid(source.get(), Rect(0, 0, 100, 40));
   // Destination coordinate -> source coordinate along one axis.
-  auto sourceOf = [](int d, int size) { return d < 10 ? d : d >= size - 10 ? d - (size - 30) : 10 + (d - 10) % 10; };
+  auto sourceOf = [](int d, int size) {
+    return d < 10 ? d : d >= size - 10 ? d - (size - 30) : 10 + (d - 10) % 10;
+  };
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 100; ++x) {
       uint32_t expected = 0xFF000000u | uint32_t(sourceOf(x, 100)) << 16 | uint32_t(sourceOf(y, 40)) << 8;
-      ASSERT_EQ(testing::PixelAt(*dest, x, y), expected) << x << "," << y;
+      ASSERT_EQ(zorvik_test::PixelAt(*dest, x, y), expected) << x << "," << y;
     }
 }
 
 TEST(Graphics, SourceRectOutsideTheImageOrEmptySizesDrawNothing) {
-  auto source = testing::MakeFilledImage(8, 8, kWhite);
-  auto dest = testing::MakeFilledImage(32, 32, kBlack);
+  auto source = zorvik_test::MakeFilledImage(8, 8, kWhite);
+  auto dest = zorvik_test::MakeFilledImage(32, 32, kBlack);
   Graphics g(dest.get());
   g.DrawImage(source.get(), 0, 0, Rect(4, 4, 5, 4));
   g.DrawImage(source.get(), 0, 0, Rect(-1, 0, 4, 4));
@@ -78,13 +81,13 @@ TEST(Graphics, SourceRectOutsideTheImageOrEmptySizesDrawNothing) {
 }
 
 TEST(Graphics, LinesAreClippedAlongTheLineOntoTheClipEdges) {
-  auto dest = testing::MakeFilledImage(40, 40, kBlack);
+  auto dest = zorvik_test::MakeFilledImage(40, 40, kBlack);
   Graphics g(dest.get());
   g.SetColor(Color::White);
   g.DrawLine(0, 0, 10, 0);
   EXPECT_EQ(FindTouched(*dest, kBlack).box, Rect(0, 0, 11, 1));
 
-  dest = testing::MakeFilledImage(40, 40, kBlack);
+  dest = zorvik_test::MakeFilledImage(40, 40, kBlack);
   Graphics clipped(dest.get());
   clipped.SetColor(Color::White);
   clipped.SetClipRect(10, 10, 20, 20);
@@ -98,8 +101,8 @@ TEST(Graphics, LinesAreClippedAlongTheLineOntoTheClipEdges) {
 }
 
 TEST(Graphics, ScaledContextStretchesImagesAboutTheOrigin) {
-  auto source = testing::MakeFilledImage(5, 3, kWhite);
-  auto dest = testing::MakeFilledImage(60, 60, kBlack);
+  auto source = zorvik_test::MakeFilledImage(5, 3, kWhite);
+  auto dest = zorvik_test::MakeFilledImage(60, 60, kBlack);
   Graphics g(dest.get());
   g.SetNearestStretch(true);
   g.SetScale(1.5f, 2.0f, 10.0f, 10.0f);
@@ -131,7 +134,7 @@ TEST(Transform, BecomesComplexOnlyWithBothRotationAndScale) {
 // Each simple form ends in the cheap operation at the position the rules give,
 // which the complex form (a matrix about the centre) must agree with.
 TEST(Transform, SimpleFormsDrawWhereTheMatrixWould) {
-  auto source = testing::MakeCoordinateImage(8, 6);
+  auto source = zorvik_test::MakeCoordinateImage(8, 6);
   struct Case {
     const char* name;
     Transform transform;
@@ -141,17 +144,17 @@ TEST(Transform, SimpleFormsDrawWhereTheMatrixWould) {
   turned.RotateDeg(90.0f);
   mirrored.Scale(-1.0f, 1.0f);
   grown.Scale(2.0f, 3.0f);
-  const Case cases[] = {{"identity", identity}, {"moved", moved}, {"turned", turned}, {"mirrored", mirrored},
-                        {"grown", grown}};
+  const Case cases[] = {
+      {"identity", identity}, {"moved", moved}, {"turned", turned}, {"mirrored", mirrored}, {"grown", grown}};
   for (const Case& c : cases) {
-    auto simple = testing::MakeFilledImage(40, 40, kBlack);
-    auto viaMatrix = testing::MakeFilledImage(40, 40, kBlack);
+    auto simple = zorvik_test::MakeFilledImage(40, 40, kBlack);
+    auto viaMatrix = zorvik_test::MakeFilledImage(40, 40, kBlack);
     Graphics gs(simple.get()), gm(viaMatrix.get());
     gs.SetNearestStretch(true);
     gs.DrawImageTransform(source.get(), c.transform, 20.0f, 20.0f);
     gm.DrawImageMatrix(source.get(), c.transform.GetMatrix(), 20.0f, 20.0f);
     EXPECT_EQ(FindTouched(*simple, kBlack).box, FindTouched(*viaMatrix, kBlack).box) << c.name;
-    EXPECT_EQ(testing::PixelAt(*simple, 20, 20), testing::PixelAt(*viaMatrix, 20, 20)) << c.name;
+    EXPECT_EQ(zorvik_test::PixelAt(*simple, 20, 20), zorvik_test::PixelAt(*viaMatrix, 20, 20)) << c.name;
   }
 }
 
@@ -161,9 +164,9 @@ TEST(Graphics, ExtremeCoordinatesStayInsideTheImage) {
   const int ints[] = {INT_MIN, INT_MIN + 1, -100000, -1, 0, 7, 100000, INT_MAX - 1, INT_MAX};
   const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
   const float floats[] = {-1e30f, -70000.5f, -0.5f, 3.25f, 1e30f, nan, inf};
-  auto source = testing::MakeFilledImage(9, 7, 0x80FF8040);
-  auto memory = testing::MakeFilledImage(16, 12, kBlack);
-  testing::SoftwareDisplay display(16, 12);
+  auto source = zorvik_test::MakeFilledImage(9, 7, 0x80FF8040);
+  auto memory = zorvik_test::MakeFilledImage(16, 12, kBlack);
+  zorvik_test::SoftwareDisplay display(16, 12);
   ASSERT_TRUE(display.IsReady());
   Image* destinations[] = {memory.get(), display.GetScreen()};
   for (Image* destination : destinations) {

@@ -34,7 +34,7 @@ TEST(MemoryImage, CommitScansAlphaUnlessTheModeWasForced) {
 }
 
 TEST(MemoryImage, BitsChangedCountsAndDropsStalePaletteAndRuns) {
-  auto image = testing::MakeFilledImage(4, 4, 0xFF00FF00);
+  auto image = zorvik_test::MakeFilledImage(4, 4, 0xFF00FF00);
   int before = image->mBitsChangedCount;
   ASSERT_EQ(image->GetAlphaRuns()[0], 4);
   image->GetBits()[1] = 0x00000000;

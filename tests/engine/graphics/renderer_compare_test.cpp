@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "tests/support/graphics_scene.h"
-#include "tests/support/sdl_software_display.h"
 
 namespace vantor {
 namespace {
@@ -29,22 +28,12 @@ TEST(Renderers, SceneDrawsAlikeInSoftwareAndThroughTheDisplay) {
   constexpr int kRoundingTolerance = 3;
   constexpr int kResampledTolerance = 8;
   constexpr double kResampledShareWithinTolerance = 0.90;
-  const int w = testing::kSceneWidth, h = testing::kSceneHeight;
-  testing::SceneImages images = testing::MakeSceneImages();
-
-  MemoryImage software;
-  software.Create(w, h);
-  Graphics softwareGraphics(&software);
-  testing::DrawScene(softwareGraphics, images);
-
-  testing::SoftwareDisplay display(w, h);
-  ASSERT_TRUE(display.IsReady());
-  Graphics displayGraphics(display.GetScreen());
-  testing::DrawScene(displayGraphics, images);
-
-  const uint32_t* a = software.GetBits();
-  const uint32_t* b = display.GetScreen()->GetBits();
-  std::vector<Rect> resampled = testing::SceneResampledAreas();
+  const int w = zorvik_test::kSceneWidth, h = zorvik_test::kSceneHeight;
+  zorvik_test::SceneRenders renders = zorvik_test::RenderSceneBothWays();
+  ASSERT_FALSE(renders.mDisplay.empty());
+  const uint32_t* a = renders.mSoftware.data();
+  const uint32_t* b = renders.mDisplay.data();
+  std::vector<Rect> resampled = zorvik_test::SceneResampledAreas();
   int resampledCount = 0, resampledWithin = 0, plainOutside = 0;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
@@ -55,7 +44,9 @@ TEST(Renderers, SceneDrawsAlikeInSoftwareAndThroughTheDisplay) {
         ++resampledCount;
         resampledWithin += distance <= kResampledTolerance ? 1 : 0;
       } else if (distance > kRoundingTolerance) {
-        if (plainOutside++ < 5) ADD_FAILURE() << "pixel " << x << "," << y << std::hex << ": " << a[y * w + x] << " vs " << b[y * w + x];
+        if (plainOutside++ < 5)
+          ADD_FAILURE() << "pixel " << x << "," << y << std::hex << ": " << a[y * w + x] << " vs "
+                        << b[y * w + x];
       }
     }
   }
