@@ -5,6 +5,8 @@
 #include <mutex>
 
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/memory_image.h"
+#include "engine/graphics/raw_image.h"
 
 namespace vantor {
 
@@ -161,18 +163,41 @@ void ImageFont::Prepare() {
   }
 }
 
-// Lays every glyph of the layer out in one row at the layer's size factor.
+// Lays every glyph of the layer out in one row at the layer's size factor and
+// draws each into its place, so that drawing never resamples.
 void ImageFont::ScaleLayer(ActiveFontLayer* active) {
+  const FontLayer& layer = *active->mBaseFontLayer;
   active->mOwnsImage = true;
   active->mScaledImage = nullptr;
   double f = active->mScale;
-  int x = 0;
-  active->mBaseFontLayer->ForEachChar([&](wchar_t c, const CharData& data) {
-    Rect rect(x, 0, int(data.mImageRect.mWidth * f), int(data.mImageRect.mHeight * f));
-    if (rect.mWidth < 0 || rect.mHeight < 0) rect = Rect(x, 0, 0, 0);
-    active->SetScaledCharRect(c, rect);
-    x += rect.mWidth;
+  int64_t width = 0;
+  int64_t height = 0;
+  layer.ForEachChar([&](wchar_t c, const CharData& data) {
+    int scaledWidth = std::max(0, int(data.mImageRect.mWidth * f));
+    int scaledHeight = std::max(0, int(data.mImageRect.mHeight * f));
+    active->SetScaledCharRect(c,
+                              Rect(int(std::min<int64_t>(width, INT32_MAX)), 0, scaledWidth, scaledHeight));
+    width += scaledWidth;
+    height = std::max<int64_t>(height, scaledHeight);
   });
+  // Beyond the size a picture may have, the layer keeps its metrics but draws nothing.
+  if (layer.mImage == nullptr || !IsAcceptableImageSize(width, height)) return;
+
+  auto image = std::make_unique<MemoryImage>();
+  image->Create(int(width), int(height));
+  Graphics g(image.get());
+  layer.ForEachChar([&](wchar_t c, const CharData& data) {
+    Rect dest = active->GetScaledCharRect(c);
+    if (!dest.IsEmpty() && !data.mImageRect.IsEmpty()) g.DrawImage(layer.mImage, dest, data.mImageRect);
+  });
+  if (mWhitenScaledImages) {
+    uint32_t* bits = image->GetBits();
+    for (int64_t i = 0; i < width * height; ++i) bits[i] |= 0x00FFFFFFu;
+    image->BitsChanged();
+  }
+  image->CommitBits();
+  active->mScaledImage = image.get();
+  active->mOwnedImage = std::move(image);
 }
 
 // ---------------------------------------------------------------------------
@@ -378,10 +403,11 @@ void ImageFont::DrawGlyphs(Graphics* g, float x, float y, const std::wstring& te
   for (int bucket = 0; bucket < kOrderBuckets; ++bucket) {
     for (int index = pool.mFirst[size_t(bucket)]; index != -1; index = pool.mRecords[size_t(index)].mNext) {
       const GlyphRecord& record = pool.mRecords[size_t(index)];
+      if (record.mSrcRect.IsEmpty()) continue;  // a character without a picture
       int savedMode = g->GetDrawMode();
       if (record.mDrawMode != -1) g->SetDrawMode(record.mDrawMode);
       g->SetColor(record.mColor);
-      g->DrawImage(record.mImage, int(record.mX), int(record.mY), record.mSrcRect);
+      g->DrawImageF(record.mImage, record.mX, record.mY, record.mSrcRect);
       g->SetDrawMode(savedMode);
     }
   }

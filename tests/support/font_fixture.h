@@ -68,6 +68,12 @@ class RecordingImage final : public Image {
   void Blt(Image* source, int x, int y, const Rect& srcRect, const Color& color, int drawMode) override {
     mCalls.push_back(BltCall{source, x, y, srcRect, color, drawMode});
   }
+  // Glyphs arrive here at whole-pixel positions; what lies outside the clip is not drawn.
+  void BltF(Image* source, float x, float y, const Rect& srcRect, const Rect& clip, const Color& color,
+            int drawMode) override {
+    if (Rect(int(x), int(y), srcRect.mWidth, srcRect.mHeight).Intersects(clip))
+      mCalls.push_back(BltCall{source, int(x), int(y), srcRect, color, drawMode});
+  }
   std::vector<BltCall> mCalls;
 };
 
