@@ -2,7 +2,8 @@
 
 #include <png.h>
 
-#include <cstring>
+#include <algorithm>
+#include <csetjmp>
 #include <stdexcept>
 
 namespace zorvik_tools {
@@ -14,10 +15,6 @@ void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
   out->insert(out->end(), data, data + length);
 }
 
-void FailPng(png_structp, png_const_charp message) {
-  throw std::runtime_error(std::string("PNG: ") + message);
-}
-
 }  // namespace
 
 std::vector<uint8_t> EncodePng(const vantor::RawImage& image) {
@@ -26,36 +23,36 @@ std::vector<uint8_t> EncodePng(const vantor::RawImage& image) {
     throw std::runtime_error("PNG: bad picture size");
   }
   std::vector<uint8_t> out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, FailPng, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (info == nullptr) {
     png_destroy_write_struct(&png, nullptr);
     throw std::runtime_error("PNG: out of memory");
   }
   std::vector<uint8_t> row(size_t(image.mWidth) * 4);
-  try {
-    png_set_write_fn(png, &out, AppendToVector, nullptr);
-    png_set_compression_level(png, 9);
-    png_set_IHDR(png, info, png_uint_32(image.mWidth), png_uint_32(image.mHeight), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < image.mHeight; ++y) {
-      const uint32_t* source = &image.mBits[size_t(y) * size_t(image.mWidth)];
-      for (int x = 0; x < image.mWidth; ++x) {
-        const uint32_t argb = source[x];
-        row[size_t(x) * 4 + 0] = uint8_t(argb >> 16);
-        row[size_t(x) * 4 + 1] = uint8_t(argb >> 8);
-        row[size_t(x) * 4 + 2] = uint8_t(argb);
-        row[size_t(x) * 4 + 3] = uint8_t(argb >> 24);
-      }
-      png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-  } catch (...) {
+  // libpng reports errors by jumping back here; no C++ object is created
+  // between this point and the jump, so nothing is skipped over.
+  if (setjmp(png_jmpbuf(png)) != 0) {
     png_destroy_write_struct(&png, &info);
-    throw;
+    throw std::runtime_error("PNG: cannot encode");
   }
+  png_set_write_fn(png, &out, AppendToVector, nullptr);
+  png_set_compression_level(png, 9);
+  png_set_IHDR(png, info, png_uint_32(image.mWidth), png_uint_32(image.mHeight), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < image.mHeight; ++y) {
+    const uint32_t* source = &image.mBits[size_t(y) * size_t(image.mWidth)];
+    for (int x = 0; x < image.mWidth; ++x) {
+      const uint32_t argb = source[x];
+      row[size_t(x) * 4 + 0] = uint8_t(argb >> 16);
+      row[size_t(x) * 4 + 1] = uint8_t(argb >> 8);
+      row[size_t(x) * 4 + 2] = uint8_t(argb);
+      row[size_t(x) * 4 + 3] = uint8_t(argb >> 24);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return out;
 }

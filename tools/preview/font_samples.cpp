@@ -8,8 +8,8 @@
 
 #include "engine/font/image_font.h"
 #include "engine/graphics/graphics.h"
-#include "tools/contentkit/pixel_image.h"
 #include "tools/contentkit/png_encoder.h"
+#include "tools/preview/pixel_image.h"
 
 namespace zorvik_tools {
 

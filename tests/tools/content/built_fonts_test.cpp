@@ -10,7 +10,7 @@
 #include "engine/graphics/graphics.h"
 #include "tests/support/font_fixture.h"
 #include "tests/tools/content/built_tree.h"
-#include "tools/contentkit/pixel_image.h"
+#include "tools/preview/pixel_image.h"
 
 namespace zorvik_tools::testing {
 namespace {

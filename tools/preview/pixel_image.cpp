@@ -1,4 +1,4 @@
-#include "tools/contentkit/pixel_image.h"
+#include "tools/preview/pixel_image.h"
 
 #include <algorithm>
 
