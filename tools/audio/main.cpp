@@ -33,7 +33,8 @@ void ListAll() {
 void MakeAll(ContentOutput& out) {
   const auto started = std::chrono::steady_clock::now();
   for (const Effect& effect : AllEffects())
-    out.Write(Destination::Pak, effect.path + ".ogg", EncodeOggVorbis({RenderEffect(effect)}, EFFECT_QUALITY));
+    out.Write(Destination::Pak, effect.path + ".ogg",
+              EncodeOggVorbis({RenderEffect(effect)}, EFFECT_QUALITY));
   for (const Track& track : AllTracks()) {
     const Stereo song = RenderTrack(track);
     out.Write(Destination::Loose, track.path, EncodeOggVorbis({song.left, song.right}, MUSIC_QUALITY));
