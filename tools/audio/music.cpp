@@ -138,9 +138,8 @@ Song BuildTheme(const Theme& theme, uint64_t seed) {
                               static_cast<double>(chord.root - 12 + offset), i == 0 ? 1.0f : 0.8f});
       }
 
-      // Drums come in fully on the second pass for the calm themes.
-      const bool drumsOn = theme.energy >= 2 || pass == 1 || theme.energy == 1;
-      if (!drumsOn) continue;
+      // The menu theme keeps its first pass to melody and harmony alone.
+      if (theme.energy == 0 && pass == 0) continue;
       AddPattern(kick, kit.kick, 'k', beat, 36, 1.0f, rng);
       AddPattern(snare, kit.snare, 's', beat, 38, 1.0f, rng);
       AddPattern(shaker, kit.shaker, 'h', beat, 42, 1.0f, rng);
