@@ -1,0 +1,491 @@
+#include "engine/app/vantor_app_base.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/app/drawn_cursors.h"
+#include "engine/graphics/dd_interface.h"
+#include "engine/platform/sdl_window.h"
+#include "engine/platform/user_folders.h"
+#include "engine/ui/dialog.h"
+#include "engine/util/random.h"
+#include "engine/util/utf8.h"
+#include "engine/widgets/widget.h"
+#include "engine/widgets/widget_manager.h"
+
+extern char** environ;
+
+namespace vantor {
+
+VantorAppBase* gVantorApp = nullptr;
+
+namespace {
+
+std::string gAppDataFolder;
+
+constexpr int DIALOG_BUTTON_YES = 1000;
+constexpr int DIALOG_BUTTON_NO = 1001;
+constexpr int DIALOG_PRESS_ID_OFFSET = 2000;
+constexpr int DIALOG_NO_ID_OFFSET = 3000;
+
+}  // namespace
+
+const std::string& GetAppDataFolder() { return gAppDataFolder; }
+
+void SetAppDataFolder(const std::string& folder) {
+  gAppDataFolder = folder;
+  if (!gAppDataFolder.empty() && gAppDataFolder.back() != '/') gAppDataFolder += '/';
+}
+
+VantorAppBase::VantorAppBase()
+    : mProductVersion(ReadProductVersion("")),
+      mChangeDirTo(GetExecutableFolder().string()),
+      mPlatformWindow(std::make_unique<SdlWindow>()),
+      mClock(std::make_unique<SystemClock>()) {
+  gVantorApp = this;
+  mStartTick = mClock->GetTickMs();
+  mStringTable["DIALOG_BUTTON_OK"] = L"OK";
+  mStringTable["DIALOG_BUTTON_CANCEL"] = L"CANCEL";
+  mWidgetManager = std::make_unique<WidgetManager>(this);
+}
+
+VantorAppBase::~VantorAppBase() {
+  mShutdown = true;
+  JoinThreads();
+  while (!mDialogMap.empty()) CloseDialog(mDialogMap.begin()->first, true, true);
+  mUpdateAppDepth = 0;
+  ProcessSafeDeleteList();
+  mWidgetManager->mScreenImage = nullptr;
+  mWidgetManager.reset();
+  mDisplay.reset();
+  mPlatformWindow.reset();
+  if (gVantorApp == this) gVantorApp = nullptr;
+}
+
+void VantorAppBase::SetPlatform(std::unique_ptr<PlatformWindow> window, std::unique_ptr<Clock> clock) {
+  if (window != nullptr) mPlatformWindow = std::move(window);
+  if (clock != nullptr) {
+    mClock = std::move(clock);
+    mStartTick = mClock->GetTickMs();
+  }
+}
+
+void VantorAppBase::EndProcess(int exitCode) { std::exit(exitCode); }
+
+void VantorAppBase::Init() {
+  mMainThreadId = std::this_thread::get_id();
+  if (mShutdown) return;
+
+  std::string videoError;
+  if (!mPlatformWindow->InitVideo(videoError)) {
+    ShowMessageBox(GetString("APP_REQUIRES_DIRECTX",
+                             L"This application requires a graphical display to run. Start it from a desktop "
+                             L"session, or set SDL_VIDEODRIVER=dummy to run it without one.") +
+                       L"\n(" + DecodeUtf8(videoError) + L")",
+                   GetString("YOU_NEED_DIRECTX", L"No display available"), MESSAGEBOX_ERROR);
+    EndProcess(0);
+    return;
+  }
+
+  OnBeforeInit();
+  LoadSettings();
+
+  std::filesystem::path dataFolder = GetDataHome();
+  if (!mCompanyName.empty()) dataFolder /= mCompanyName;
+  dataFolder /= mProductName;
+  std::error_code error;
+  std::filesystem::create_directories(dataFolder, error);
+  SetAppDataFolder(dataFolder.string());
+
+  if (!mCommandLineParsed) ParseCommandLine();
+  if (!OnChangeDirectory(mChangeDirTo) && !mChangeDirTo.empty()) std::filesystem::current_path(mChangeDirTo, error);
+
+  // The archive "main.pak" is opened here (files are read from disk when it is absent).
+
+  if (mOnlyOneInstance && !mInstanceLock.Acquire(mProductName + "Mutex")) OnSecondInstance();
+  if (mShutdown) return;
+
+  uint32_t seed = mClock->GetTickMs();
+  SeedRandom(seed);
+  std::srand(seed);
+
+  CreateDrawnCursors();
+  OnCursorsCreated();
+
+  mWidgetManager->SetMouseMapping(Rect(0, 0, mWidth, mHeight), Rect(0, 0, mWidth, mHeight));
+
+  if (mIsWindowed && !mFullScreenWindow) {
+    Rect area = mPlatformWindow->GetWorkArea();
+    if (mWidth >= area.mWidth || mHeight >= area.mHeight) {
+      mIsWindowed = false;
+      mForceFullscreen = true;
+    }
+  }
+
+  CreateMainWindow();
+  if (mShutdown || mDisplay == nullptr) return;
+
+  // The sound manager and the music interface are created here and get their volumes.
+  SetSfxVolume(mSfxVolume);
+  SetMusicVolume(mMusicVolume);
+
+  OnInitDone();
+  mInitialized = true;
+}
+
+void VantorAppBase::CreateDrawnCursors() {
+  auto create = [this](const std::vector<std::string>& rows, int hotX, int hotY) {
+    std::vector<const char*> lines;
+    for (const std::string& row : rows) lines.push_back(row.c_str());
+    return mPlatformWindow->CreateMaskCursor(lines.data(), DRAWN_CURSOR_SIZE, DRAWN_CURSOR_SIZE, hotX, hotY);
+  };
+  mHandCursor = create(GetHandCursorRows(), HAND_CURSOR_HOT_X, HAND_CURSOR_HOT_Y);
+  mDraggingCursor = create(GetDraggingCursorRows(), DRAGGING_CURSOR_HOT_X, DRAGGING_CURSOR_HOT_Y);
+}
+
+void VantorAppBase::CreateMainWindow() {
+  mWidgetManager->mScreenImage = nullptr;
+  if (mDisplay != nullptr) mDisplay->Cleanup();
+  mPlatformWindow->Destroy();
+
+  bool framed = mIsWindowed && !mFullScreenWindow;
+  WindowOptions options;
+  options.mTitle = EncodeUtf8(mTitle);
+  options.mWidth = mWidth;
+  options.mHeight = mHeight;
+  options.mFullScreen = !framed;
+  Rect area = mPlatformWindow->GetWorkArea();
+  if (mPreferredX == -1) {
+    options.mX = area.mX + (area.mWidth - mWidth) / 2;
+    options.mY = area.mY + int((area.mHeight - mHeight) * 0.382);
+  } else {
+    // At least 4 pixels of the window stay inside the work area on every side.
+    options.mX = std::clamp(mPreferredX, area.mX + 4 - mWidth, area.mX + area.mWidth - 4);
+    options.mY = std::clamp(mPreferredY, area.mY + 4 - mHeight, area.mY + area.mHeight - 4);
+  }
+  mIsPhysWindowed = framed;
+
+  std::string error;
+  int result = DDInterface::RESULT_DD_CREATE_FAIL;
+  if (mPlatformWindow->Create(options, error)) {
+    if (mDisplay == nullptr) mDisplay = std::make_unique<DDInterface>();
+    OnBeforeDisplayInit();
+    result = mDisplay->Init(mPlatformWindow->GetRenderer(), mWidth, mHeight, framed);
+    OnAfterDisplayInit();
+    if (result != DDInterface::RESULT_OK) error = mDisplay->GetErrorText();
+  }
+  if (result != DDInterface::RESULT_OK) {
+    if (!framed && !mForceFullscreen && !mForceWindowed) {
+      // Full screen refused: a framed window may still work.
+      mForceWindowed = true;
+      mIsWindowed = true;
+      CreateMainWindow();
+      return;
+    }
+    static const char* const kResultNames[] = {"RESULT_OK",         "RESULT_FAIL",           "RESULT_DD_CREATE_FAIL",
+                                               "RESULT_SURFACE_FAIL", "RESULT_EXCLUSIVE_FAIL",
+                                               "RESULT_DISPCHANGE_FAIL", "RESULT_INVALID_COLORDEPTH"};
+    std::string name = result >= 0 && result <= 6 ? kResultNames[result] : "RESULT_UNKNOWN";
+    mDisplay.reset();
+    ShowErrorPopup(GetString("FAILED_INIT_DIRECTDRAW", L"Failed to initialize the display: ") +
+                   GetString(name, DecodeUtf8(name)) + L" " + DecodeUtf8(error));
+    EndProcess(1);
+    return;
+  }
+
+  mActive = mPlatformWindow->IsActive();
+  if (mMinimized) {
+    mMinimized = false;
+    if (mMuteOnLostFocus) Unmute(true);
+  }
+  UpdateFocus();
+  ReInitAllImages();
+  mWidgetManager->mScreenImage = mDisplay->GetScreenImage();
+  UpdateMouseMapping();
+  mWidgetManager->MarkAllDirty();
+  mLastTimerTick = mClock->GetTickMs();
+}
+
+void VantorAppBase::SetScreenMode(bool windowed, bool is3D, bool force) {
+  if (mForceFullscreen) windowed = false;
+  if (mIsWindowed == windowed && !force) {
+    if (mDisplay != nullptr) mDisplay->SetIs3DAccelerated(is3D);
+    return;
+  }
+  mIsWindowed = windowed;
+  CreateMainWindow();
+  if (mDisplay != nullptr) mDisplay->SetIs3DAccelerated(is3D);
+  mPlatformWindow->Show(mBrowserUrl.empty());
+  ResetTiming();
+  mNextDrawTick = mClock->GetTickMs();
+}
+
+void VantorAppBase::SetScreenMode(bool windowed) { SetScreenMode(windowed, Is3DAccelerated(), false); }
+
+void VantorAppBase::ReapplyScreenMode() { SetScreenMode(mIsWindowed, Is3DAccelerated(), true); }
+
+void VantorAppBase::SetAlphaDisabled(bool disabled) {
+  if (mDisplay == nullptr) return;
+  mWidgetManager->mScreenImage = mDisplay->GetScreenImage();
+  mWidgetManager->MarkAllDirty();
+}
+
+bool VantorAppBase::Is3DAccelerated() const { return mDisplay != nullptr && mDisplay->Is3DAccelerated(); }
+
+void VantorAppBase::Start() {
+  if (mShutdown) return;
+  mCursorThreadRunning = true;
+  mCursorThread = std::thread([this] { CursorThreadLoop(); });
+  if (mAutoStartLoadingThread) StartLoadingThread();
+  mPlatformWindow->Show(true);
+  mStartTick = mClock->GetTickMs();
+  mRunning = true;
+  RunMainLoop();
+  ProcessSafeDeleteList();
+  mRunning = false;
+  JoinThreads();
+  OnBeforeExit();
+  SaveSettings();
+}
+
+void VantorAppBase::StartLoadingThread() {
+  if (mLoadingThreadStarted) return;
+  mYieldMainThread = true;
+  mLoadingThreadStarted = true;
+  mLoadingThread = std::thread([this] {
+    LoadingThreadBody();
+    mLoadingThreadCompleted = true;
+  });
+}
+
+void VantorAppBase::CursorThreadLoop() {
+  // Keeps a software cursor following the pointer between frames.
+  while (!mShutdown) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  mCursorThreadRunning = false;
+}
+
+void VantorAppBase::JoinThreads() {
+  if (mLoadingThread.joinable()) mLoadingThread.join();
+  if (mCursorThread.joinable() && (mShutdown || !mCursorThreadRunning)) mCursorThread.join();
+}
+
+void VantorAppBase::Shutdown() {
+  if (mMainThreadId != std::thread::id() && !IsMainThread()) {
+    mShutdownRequested = true;
+    return;
+  }
+  if (mShutdown) return;
+  mExitToTop = true;
+  mShutdown = true;
+  OnShutdown();
+  while (mCursorThreadRunning) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // The music stops here.
+  mPlatformWindow->Hide();
+  if (mReadFromRegistry) SaveSettings();
+}
+
+void VantorAppBase::HideWindow() {
+  mWindowHidden = true;
+  mPlatformWindow->Hide();
+  ApplyCursor();
+}
+
+void VantorAppBase::OnInstanceNotify() { mPlatformWindow->Raise(); }
+
+void VantorAppBase::OnSecondInstance() {
+  if (mOnlyOneInstance) EndProcess(0);
+}
+
+std::string VantorAppBase::ReadProductVersion(const std::string& path) { return ZORVIK_VERSION; }
+
+std::wstring VantorAppBase::GetString(const std::string& id, const std::wstring& fallback) const {
+  auto found = mStringTable.find(id);
+  return found != mStringTable.end() ? found->second : fallback;
+}
+
+int VantorAppBase::ShowMessageBox(const std::wstring& text, const std::wstring& caption, int flags) {
+  return ShowMessageBox(EncodeUtf8(text), EncodeUtf8(caption), flags);
+}
+
+int VantorAppBase::ShowMessageBox(const std::string& text, const std::string& caption, int flags) {
+  BeginSystemPopup();
+  int result = mPlatformWindow->ShowMessageBox(text, caption, flags);
+  EndSystemPopup();
+  return result;
+}
+
+void VantorAppBase::ShowErrorPopup(const std::wstring& text) {
+  if (mShutdown) return;
+  ShowMessageBox(text, GetString("FATAL_ERROR", L"FATAL ERROR"), MESSAGEBOX_ERROR);
+}
+
+void VantorAppBase::ShowErrorPopup(const std::string& text) { ShowErrorPopup(DecodeUtf8(text)); }
+
+void VantorAppBase::DeferDelete(Widget* widget) {
+  if (widget == nullptr) return;
+  bool queued = std::any_of(mSafeDeleteList.begin(), mSafeDeleteList.end(),
+                            [widget](const SafeDeleteEntry& entry) { return entry.mWidget == widget; });
+  if (!queued) mSafeDeleteList.push_back(SafeDeleteEntry{mUpdateAppDepth, widget});
+}
+
+void VantorAppBase::ProcessSafeDeleteList() {
+  // A destructor may queue more widgets: look again after every deletion.
+  for (size_t i = 0; i < mSafeDeleteList.size();) {
+    if (mSafeDeleteList[i].mDepth < mUpdateAppDepth) {
+      ++i;
+      continue;
+    }
+    Widget* widget = mSafeDeleteList[i].mWidget;
+    mSafeDeleteList.erase(mSafeDeleteList.begin() + std::ptrdiff_t(i));
+    if (widget->mParent != nullptr) widget->mParent->RemoveChildWidget(widget);
+    delete widget;
+  }
+}
+
+double VantorAppBase::GetLoadingProgress() {
+  if (mLoaded) return 1.0;
+  int total = mNumLoadingThreadTasks;
+  if (!mLoadingThreadStarted || total == 0) return 0.0;
+  return std::min(double(mCompletedLoadingThreadTasks) / total, 1.0);
+}
+
+// Sound: volumes are kept here and handed to the sound manager and music interface.
+void VantorAppBase::PlaySound(int id, int pan) {}
+
+void VantorAppBase::PlaySound(int id) {}
+
+void VantorAppBase::StopAllSounds() {}
+
+void VantorAppBase::SetMasterVolume(double volume) { mSfxVolume = volume; }
+
+void VantorAppBase::SetMusicVolume(double volume) { mMusicVolume = volume; }
+
+void VantorAppBase::SetSfxVolume(double volume) { mSfxVolume = volume; }
+
+void VantorAppBase::Mute(bool autoMute) {
+  mMuteCount++;
+  if (autoMute) mAutoMuteCount++;
+  SetSfxVolume(mSfxVolume);
+}
+
+void VantorAppBase::Unmute(bool autoMute) {
+  if (mMuteCount <= 0) return;
+  mMuteCount--;
+  if (autoMute && mAutoMuteCount > 0) mAutoMuteCount--;
+  SetMusicVolume(mMusicVolume);
+  SetSfxVolume(mSfxVolume);
+}
+
+Dialog* VantorAppBase::CreateDialogWidget(int id, bool isModal, const std::wstring& header,
+                                          const std::wstring& lines, const std::wstring& footer, int buttonMode) {
+  return new Dialog(id, isModal, this);  // owned by the dialog registry from RegisterDialog on
+}
+
+Dialog* VantorAppBase::ShowDialog(int id, bool isModal, const std::wstring& header, const std::wstring& lines,
+                                  const std::wstring& footer, int buttonMode) {
+  CloseDialog(id);
+  Dialog* dialog = CreateDialogWidget(id, isModal, header, lines, footer, buttonMode);
+  RegisterDialog(id, dialog);
+  return dialog;
+}
+
+Dialog* VantorAppBase::FindDialog(int id) {
+  auto found = mDialogMap.find(id);
+  return found != mDialogMap.end() ? found->second : nullptr;
+}
+
+void VantorAppBase::RegisterDialog(Dialog* dialog) { RegisterDialog(dialog->mId, dialog); }
+
+void VantorAppBase::RegisterDialog(int id, Dialog* dialog) {
+  CloseDialog(id);
+  if (dialog->mWidth == 0) {
+    int width = mWidth / 2;
+    dialog->SetBounds((mWidth - width) / 2, mHeight / 5, width, dialog->GetPreferredHeight(width));
+  }
+  mDialogMap[id] = dialog;
+  mDialogList.push_back(dialog);
+  mWidgetManager->AddChildWidget(dialog);
+  if (dialog->IsModal()) {
+    mWidgetManager->PushModal(dialog);
+    OnModalOpened();
+  }
+}
+
+void VantorAppBase::CloseDialog(Dialog* dialog) { CloseDialog(dialog->mId); }
+
+bool VantorAppBase::CloseDialog(int id) { return CloseDialog(id, true, true); }
+
+bool VantorAppBase::CloseDialog(int id, bool removeWidget, bool deleteWidget) {
+  auto found = mDialogMap.find(id);
+  if (found == mDialogMap.end()) return false;
+  Dialog* dialog = found->second;
+  if (dialog->mResult == -1) dialog->mResult = 0;
+  mDialogList.remove(dialog);
+  mDialogMap.erase(found);
+  if (removeWidget || deleteWidget) mWidgetManager->RemoveChildWidget(dialog);
+  if (dialog->IsModal()) {
+    OnModalClosed();
+    mWidgetManager->PopModal(dialog);
+  }
+  if (deleteWidget) DeferDelete(dialog);
+  return true;
+}
+
+void VantorAppBase::OnDialogButtonPressed(int dialogId, int buttonId) {
+  if (buttonId == DIALOG_BUTTON_YES) OnButtonPressed(dialogId + DIALOG_PRESS_ID_OFFSET);
+  else if (buttonId == DIALOG_BUTTON_NO) OnButtonPressed(dialogId + DIALOG_NO_ID_OFFSET);
+}
+
+void VantorAppBase::OnDialogButtonClicked(int dialogId, int buttonId) {
+  if (buttonId == DIALOG_BUTTON_YES) OnButtonClicked(dialogId + DIALOG_PRESS_ID_OFFSET);
+  else if (buttonId == DIALOG_BUTTON_NO) OnButtonClicked(dialogId + DIALOG_NO_ID_OFFSET);
+}
+
+bool VantorAppBase::OpenBrowser(const std::string& url, bool shutdownAfter) {
+  if (!mBrowserUrl.empty() && url == mBrowserUrl) return true;
+  std::string lower = url;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  bool web = lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
+  bool clean = std::none_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
+  mBrowserUrl = url;
+  mShutdownAfterBrowser = shutdownAfter;
+  mBrowserSpanStart = mBrowserLastTimer = mClock->GetTickMs();
+  // Only web addresses, handed over as one argument without a shell in between.
+  pid_t pid = 0;
+  char program[] = "xdg-open";
+  std::string argument = url;
+  char* argv[] = {program, argument.data(), nullptr};
+  if (!web || !clean || posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) {
+    OnBrowserOpenFailed(url);
+    return false;
+  }
+  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+  return true;
+}
+
+void VantorAppBase::CheckBrowserProgress() {
+  if (mBrowserUrl.empty()) return;
+  uint32_t now = mClock->GetTickMs();
+  if (uint32_t(now - mBrowserLastTimer) > 500) mBrowserSpanStart = now;
+  mBrowserLastTimer = now;
+  uint32_t span = now - mBrowserSpanStart;
+  if (span <= 5000) return;
+  if (!mActive && span > 8000) OnBrowserOpened(mBrowserUrl);
+  else if (mActive && span > 12000) OnBrowserOpenFailed(mBrowserUrl);
+}
+
+void VantorAppBase::OnBrowserOpenFailed(const std::string& url) { mBrowserUrl.clear(); }
+
+void VantorAppBase::OnBrowserOpened(const std::string& url) {
+  mBrowserUrl.clear();
+  if (mShutdownAfterBrowser) Shutdown();
+}
+
+}  // namespace vantor

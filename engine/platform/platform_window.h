@@ -1,0 +1,75 @@
+// What the application needs from the windowing system: one main window with a
+// renderer for the display, its messages, mouse capture, cursors and message
+// boxes. SdlWindow is the real one; HeadlessWindow serves the tests.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/graphics/rect.h"
+#include "engine/platform/window_message.h"
+
+namespace vantor {
+
+struct WindowOptions final {
+  std::string mTitle;  // UTF-8
+  int mWidth = 800;
+  int mHeight = 600;
+  bool mFullScreen = false;  // covers the desktop; the back buffer is scaled and letterboxed
+  // Top-left corner of the client area of a framed window.
+  int mX = 0;
+  int mY = 0;
+  bool mResizable = true;
+  bool mVSync = false;
+};
+
+enum class SystemCursor { Arrow, IBeam, Forbidden, Move, SizeNESW, SizeNS, SizeNWSE, SizeWE, Wait };
+
+// 0 is "no cursor": showing it hides the pointer.
+using CursorHandle = int;
+
+enum MessageBoxFlags { MESSAGEBOX_INFO = 0, MESSAGEBOX_ERROR = 1, MESSAGEBOX_WARNING = 2 };
+
+class PlatformWindow {
+ public:
+  virtual ~PlatformWindow() = default;
+
+  // Brings up the video system; false (with a reason) when there is no display.
+  virtual bool InitVideo(std::string& error) = 0;
+  // The usable desktop area (work area) of the display the window is on.
+  virtual Rect GetWorkArea() = 0;
+
+  // Destroys an existing window first. False (with a reason) on failure.
+  virtual bool Create(const WindowOptions& options, std::string& error) = 0;
+  virtual void Destroy() = 0;
+  virtual bool IsCreated() const = 0;
+  virtual SDL_Renderer* GetRenderer() = 0;
+
+  // The next pending message, if any. Never blocks.
+  virtual bool PollMessage(WindowMessage& out) = 0;
+
+  virtual void Show(bool activate) = 0;
+  virtual void Hide() = 0;
+  // Restores a minimised window and raises it.
+  virtual void Raise() = 0;
+  virtual bool IsActive() = 0;
+  virtual bool IsMinimized() = 0;
+  virtual Point GetPosition() = 0;
+
+  // The pointer is over this window's client area (and no other window covers it).
+  virtual bool IsMouseInside() = 0;
+  // The pointer position in client coordinates of the renderer's output.
+  virtual Point GetMousePosition() = 0;
+  virtual void SetMouseCapture(bool on) = 0;
+
+  virtual CursorHandle GetSystemCursor(SystemCursor kind) = 0;
+  // A two-colour cursor from rows of text: 'X' black, '.' white, anything else clear.
+  virtual CursorHandle CreateMaskCursor(const char* const* rows, int width, int height, int hotX, int hotY) = 0;
+  virtual void ShowCursor(CursorHandle cursor) = 0;
+
+  // Returns 1 once the user has seen it (OK).
+  virtual int ShowMessageBox(const std::string& text, const std::string& caption, int flags) = 0;
+};
+
+}  // namespace vantor
