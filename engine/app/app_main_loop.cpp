@@ -15,7 +15,9 @@ namespace {
 constexpr double MAX_PENDING_UPDATES_MS = 200.0;
 
 // Wrap-safe "a is at or after b" for 32-bit millisecond ticks.
-bool TickReached(uint32_t a, uint32_t b) { return int32_t(a - b) >= 0; }
+bool TickReached(uint32_t a, uint32_t b) {
+  return int32_t(a - b) >= 0;
+}
 
 class DepthGuard final {
  public:
@@ -70,7 +72,8 @@ bool VantorAppBase::StepApp(bool* didUpdate) {
 void VantorAppBase::UpdateTimeAccumulator() {
   uint32_t now = mClock->GetTickMs();
   if (mLastTimeCheck != 0)
-    mPendingUpdatesAcc = std::min(mPendingUpdatesAcc + double(uint32_t(now - mLastTimeCheck)), MAX_PENDING_UPDATES_MS);
+    mPendingUpdatesAcc =
+        std::min(mPendingUpdatesAcc + double(uint32_t(now - mLastTimeCheck)), MAX_PENDING_UPDATES_MS);
   mLastTimeCheck = now;
 }
 
@@ -205,7 +208,8 @@ void VantorAppBase::PresentScreen(const Rect* rect) {
   if (mMinimized || !mayRetry) return;
   mLastPresentAttemptTick = now;
   mWidgetManager->mScreenImage = nullptr;
-  if (mDisplay->Init(mPlatformWindow->GetRenderer(), mWidth, mHeight, mIsPhysWindowed) == DDInterface::RESULT_OK) {
+  if (mDisplay->Init(mPlatformWindow->GetRenderer(), mWidth, mHeight, mIsPhysWindowed) ==
+      DDInterface::RESULT_OK) {
     mDisplayLost = false;
     ReInitAllImages();
     mWidgetManager->mScreenImage = mDisplay->GetScreenImage();

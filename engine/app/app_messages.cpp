@@ -169,15 +169,32 @@ void VantorAppBase::ProcessMouseMessage(const WindowMessage& message) {
     mWidgetManager->HandleMouseUp(p.mX, p.mY, signedClicks);
   };
   switch (message.mKind) {
-    case MessageKind::LButtonDown: press(1); break;
-    case MessageKind::LButtonDblClk: press(2); break;
-    case MessageKind::RButtonDown: press(-1); break;
-    case MessageKind::RButtonDblClk: press(-2); break;
-    case MessageKind::MButtonDown: press(3); break;
-    case MessageKind::LButtonUp: release(1, 1); break;
-    case MessageKind::RButtonUp: release(2, -1); break;
-    case MessageKind::MButtonUp: release(4, 3); break;
-    default: break;
+    case MessageKind::LButtonDown:
+      press(1);
+      break;
+    case MessageKind::LButtonDblClk:
+      press(2);
+      break;
+    case MessageKind::RButtonDown:
+      press(-1);
+      break;
+    case MessageKind::RButtonDblClk:
+      press(-2);
+      break;
+    case MessageKind::MButtonDown:
+      press(3);
+      break;
+    case MessageKind::LButtonUp:
+      release(1, 1);
+      break;
+    case MessageKind::RButtonUp:
+      release(2, -1);
+      break;
+    case MessageKind::MButtonUp:
+      release(4, 3);
+      break;
+    default:
+      break;
   }
 }
 
@@ -247,7 +264,9 @@ void VantorAppBase::EndSystemPopup() {
   }
 }
 
-bool VantorAppBase::IsSystemKeyChar(char16_t c) { return c == u'\r' || c == u'r' || c == u'R'; }
+bool VantorAppBase::IsSystemKeyChar(char16_t c) {
+  return c == u'\r' || c == u'r' || c == u'R';
+}
 
 void VantorAppBase::SetCursor(int kind) {
   mCursorNum = kind;
@@ -290,19 +309,43 @@ void VantorAppBase::ApplyCursor() {
   CursorHandle cursor = mOverrideCursor;
   if (cursor == 0) {
     switch (mCursorNum) {
-      case CURSOR_HAND: cursor = mHandCursor; break;
-      case CURSOR_DRAGGING: cursor = mDraggingCursor; break;
-      case CURSOR_TEXT: cursor = mPlatformWindow->GetSystemCursor(SystemCursor::IBeam); break;
-      case CURSOR_CIRCLE_SLASH: cursor = mPlatformWindow->GetSystemCursor(SystemCursor::Forbidden); break;
-      case CURSOR_SIZEALL: cursor = mPlatformWindow->GetSystemCursor(SystemCursor::Move); break;
-      case CURSOR_SIZENESW: cursor = mPlatformWindow->GetSystemCursor(SystemCursor::SizeNESW); break;
-      case CURSOR_SIZENS: cursor = mPlatformWindow->GetSystemCursor(SystemCursor::SizeNS); break;
-      case CURSOR_SIZENWSE: cursor = mPlatformWindow->GetSystemCursor(SystemCursor::SizeNWSE); break;
-      case CURSOR_SIZEWE: cursor = mPlatformWindow->GetSystemCursor(SystemCursor::SizeWE); break;
-      case CURSOR_WAIT: cursor = mPlatformWindow->GetSystemCursor(SystemCursor::Wait); break;
+      case CURSOR_HAND:
+        cursor = mHandCursor;
+        break;
+      case CURSOR_DRAGGING:
+        cursor = mDraggingCursor;
+        break;
+      case CURSOR_TEXT:
+        cursor = mPlatformWindow->GetSystemCursor(SystemCursor::IBeam);
+        break;
+      case CURSOR_CIRCLE_SLASH:
+        cursor = mPlatformWindow->GetSystemCursor(SystemCursor::Forbidden);
+        break;
+      case CURSOR_SIZEALL:
+        cursor = mPlatformWindow->GetSystemCursor(SystemCursor::Move);
+        break;
+      case CURSOR_SIZENESW:
+        cursor = mPlatformWindow->GetSystemCursor(SystemCursor::SizeNESW);
+        break;
+      case CURSOR_SIZENS:
+        cursor = mPlatformWindow->GetSystemCursor(SystemCursor::SizeNS);
+        break;
+      case CURSOR_SIZENWSE:
+        cursor = mPlatformWindow->GetSystemCursor(SystemCursor::SizeNWSE);
+        break;
+      case CURSOR_SIZEWE:
+        cursor = mPlatformWindow->GetSystemCursor(SystemCursor::SizeWE);
+        break;
+      case CURSOR_WAIT:
+        cursor = mPlatformWindow->GetSystemCursor(SystemCursor::Wait);
+        break;
       case CURSOR_NONE:
-      case CURSOR_CUSTOM: cursor = 0; break;
-      default: cursor = mPlatformWindow->GetSystemCursor(SystemCursor::Arrow); break;
+      case CURSOR_CUSTOM:
+        cursor = 0;
+        break;
+      default:
+        cursor = mPlatformWindow->GetSystemCursor(SystemCursor::Arrow);
+        break;
     }
   }
   mPlatformWindow->ShowCursor(cursor);

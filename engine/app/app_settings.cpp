@@ -10,7 +10,9 @@ namespace vantor {
 
 namespace {
 
-SettingsStore StoreFor(const std::string& registryKey) { return SettingsStore(GetSettingsFile(registryKey)); }
+SettingsStore StoreFor(const std::string& registryKey) {
+  return SettingsStore(GetSettingsFile(registryKey));
+}
 
 }  // namespace
 
@@ -19,7 +21,9 @@ bool VantorAppBase::SaveSettingInt(const std::string& name, int value) {
   return StoreFor(mRegistryKey).WriteInteger(name, int32_t(value));
 }
 
-bool VantorAppBase::SaveSettingBool(const std::string& name, bool value) { return SaveSettingInt(name, value ? 1 : 0); }
+bool VantorAppBase::SaveSettingBool(const std::string& name, bool value) {
+  return SaveSettingInt(name, value ? 1 : 0);
+}
 
 bool VantorAppBase::SaveSettingString(const std::string& name, const std::string& value) {
   if (mRegistryKey.empty()) return false;
@@ -89,7 +93,8 @@ void VantorAppBase::SetCommandLine(int argc, const char* const* argv) {
   }
 }
 
-std::vector<std::pair<std::string, std::string>> VantorAppBase::SplitCommandLine(const std::string& arguments) {
+std::vector<std::pair<std::string, std::string>> VantorAppBase::SplitCommandLine(
+    const std::string& arguments) {
   std::vector<std::pair<std::string, std::string>> options;
   std::string name, value;
   bool inValue = false, quoted = false;
@@ -115,7 +120,9 @@ std::vector<std::pair<std::string, std::string>> VantorAppBase::SplitCommandLine
   return options;
 }
 
-void VantorAppBase::ParseCommandLine() { ParseCommandLine(mCommandLine); }
+void VantorAppBase::ParseCommandLine() {
+  ParseCommandLine(mCommandLine);
+}
 
 void VantorAppBase::ParseCommandLine(const std::string& commandLine) {
   mCommandLineParsed = true;
@@ -127,7 +134,8 @@ void VantorAppBase::ParseCommandLine(const std::string& commandLine) {
     size_t space = commandLine.find(' ');
     start = space == std::string::npos ? commandLine.size() : space;
   }
-  for (const auto& [name, value] : SplitCommandLine(commandLine.substr(start))) HandleCommandLineOption(name, value);
+  for (const auto& [name, value] : SplitCommandLine(commandLine.substr(start)))
+    HandleCommandLineOption(name, value);
 }
 
 void VantorAppBase::HandleCommandLineOption(const std::string& name, const std::string& value) {
@@ -136,11 +144,12 @@ void VantorAppBase::HandleCommandLineOption(const std::string& name, const std::
     return;
   }
   // Demo recording and playback, the screen-saver mode and the crash test have no part in this program.
-  static const char* const kQuietlyIgnored[] = {"-play", "-playnum", "-recnum", "-record", "-demofile",
-                                                "-screensaver", "-crash"};
+  static const char* const kQuietlyIgnored[] = {"-play",     "-playnum",     "-recnum", "-record",
+                                                "-demofile", "-screensaver", "-crash"};
   for (const char* ignored : kQuietlyIgnored)
     if (name == ignored) return;
-  ShowErrorPopup(GetString("INVALID_COMMANDLINE_PARAM", L"Invalid command line parameter: ") + DecodeUtf8(name));
+  ShowErrorPopup(GetString("INVALID_COMMANDLINE_PARAM", L"Invalid command line parameter: ") +
+                 DecodeUtf8(name));
   EndProcess(0);
 }
 

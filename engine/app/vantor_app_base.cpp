@@ -35,7 +35,9 @@ constexpr int DIALOG_NO_ID_OFFSET = 3000;
 
 }  // namespace
 
-const std::string& GetAppDataFolder() { return gAppDataFolder; }
+const std::string& GetAppDataFolder() {
+  return gAppDataFolder;
+}
 
 void SetAppDataFolder(const std::string& folder) {
   gAppDataFolder = folder;
@@ -75,7 +77,9 @@ void VantorAppBase::SetPlatform(std::unique_ptr<PlatformWindow> window, std::uni
   }
 }
 
-void VantorAppBase::EndProcess(int exitCode) { std::exit(exitCode); }
+void VantorAppBase::EndProcess(int exitCode) {
+  std::exit(exitCode);
+}
 
 void VantorAppBase::Init() {
   mMainThreadId = std::this_thread::get_id();
@@ -103,7 +107,8 @@ void VantorAppBase::Init() {
   SetAppDataFolder(dataFolder.string());
 
   if (!mCommandLineParsed) ParseCommandLine();
-  if (!OnChangeDirectory(mChangeDirTo) && !mChangeDirTo.empty()) std::filesystem::current_path(mChangeDirTo, error);
+  if (!OnChangeDirectory(mChangeDirTo) && !mChangeDirTo.empty())
+    std::filesystem::current_path(mChangeDirTo, error);
 
   // The archive "main.pak" is opened here (files are read from disk when it is absent).
 
@@ -187,9 +192,13 @@ void VantorAppBase::CreateMainWindow() {
       CreateMainWindow();
       return;
     }
-    static const char* const kResultNames[] = {"RESULT_OK",         "RESULT_FAIL",           "RESULT_DD_CREATE_FAIL",
-                                               "RESULT_SURFACE_FAIL", "RESULT_EXCLUSIVE_FAIL",
-                                               "RESULT_DISPCHANGE_FAIL", "RESULT_INVALID_COLORDEPTH"};
+    static const char* const kResultNames[] = {"RESULT_OK",
+                                               "RESULT_FAIL",
+                                               "RESULT_DD_CREATE_FAIL",
+                                               "RESULT_SURFACE_FAIL",
+                                               "RESULT_EXCLUSIVE_FAIL",
+                                               "RESULT_DISPCHANGE_FAIL",
+                                               "RESULT_INVALID_COLORDEPTH"};
     std::string name = result >= 0 && result <= 6 ? kResultNames[result] : "RESULT_UNKNOWN";
     mDisplay.reset();
     ShowErrorPopup(GetString("FAILED_INIT_DIRECTDRAW", L"Failed to initialize the display: ") +
@@ -225,9 +234,13 @@ void VantorAppBase::SetScreenMode(bool windowed, bool is3D, bool force) {
   mNextDrawTick = mClock->GetTickMs();
 }
 
-void VantorAppBase::SetScreenMode(bool windowed) { SetScreenMode(windowed, Is3DAccelerated(), false); }
+void VantorAppBase::SetScreenMode(bool windowed) {
+  SetScreenMode(windowed, Is3DAccelerated(), false);
+}
 
-void VantorAppBase::ReapplyScreenMode() { SetScreenMode(mIsWindowed, Is3DAccelerated(), true); }
+void VantorAppBase::ReapplyScreenMode() {
+  SetScreenMode(mIsWindowed, Is3DAccelerated(), true);
+}
 
 void VantorAppBase::SetAlphaDisabled(bool disabled) {
   if (mDisplay == nullptr) return;
@@ -235,7 +248,9 @@ void VantorAppBase::SetAlphaDisabled(bool disabled) {
   mWidgetManager->MarkAllDirty();
 }
 
-bool VantorAppBase::Is3DAccelerated() const { return mDisplay != nullptr && mDisplay->Is3DAccelerated(); }
+bool VantorAppBase::Is3DAccelerated() const {
+  return mDisplay != nullptr && mDisplay->Is3DAccelerated();
+}
 
 void VantorAppBase::Start() {
   if (mShutdown) return;
@@ -297,13 +312,17 @@ void VantorAppBase::HideWindow() {
   ApplyCursor();
 }
 
-void VantorAppBase::OnInstanceNotify() { mPlatformWindow->Raise(); }
+void VantorAppBase::OnInstanceNotify() {
+  mPlatformWindow->Raise();
+}
 
 void VantorAppBase::OnSecondInstance() {
   if (mOnlyOneInstance) EndProcess(0);
 }
 
-std::string VantorAppBase::ReadProductVersion(const std::string& path) { return ZORVIK_VERSION; }
+std::string VantorAppBase::ReadProductVersion(const std::string& path) {
+  return ZORVIK_VERSION;
+}
 
 std::wstring VantorAppBase::GetString(const std::string& id, const std::wstring& fallback) const {
   auto found = mStringTable.find(id);
@@ -326,7 +345,9 @@ void VantorAppBase::ShowErrorPopup(const std::wstring& text) {
   ShowMessageBox(text, GetString("FATAL_ERROR", L"FATAL ERROR"), MESSAGEBOX_ERROR);
 }
 
-void VantorAppBase::ShowErrorPopup(const std::string& text) { ShowErrorPopup(DecodeUtf8(text)); }
+void VantorAppBase::ShowErrorPopup(const std::string& text) {
+  ShowErrorPopup(DecodeUtf8(text));
+}
 
 void VantorAppBase::DeferDelete(Widget* widget) {
   if (widget == nullptr) return;
@@ -363,11 +384,17 @@ void VantorAppBase::PlaySound(int id) {}
 
 void VantorAppBase::StopAllSounds() {}
 
-void VantorAppBase::SetMasterVolume(double volume) { mSfxVolume = volume; }
+void VantorAppBase::SetMasterVolume(double volume) {
+  mSfxVolume = volume;
+}
 
-void VantorAppBase::SetMusicVolume(double volume) { mMusicVolume = volume; }
+void VantorAppBase::SetMusicVolume(double volume) {
+  mMusicVolume = volume;
+}
 
-void VantorAppBase::SetSfxVolume(double volume) { mSfxVolume = volume; }
+void VantorAppBase::SetSfxVolume(double volume) {
+  mSfxVolume = volume;
+}
 
 void VantorAppBase::Mute(bool autoMute) {
   mMuteCount++;
@@ -384,7 +411,8 @@ void VantorAppBase::Unmute(bool autoMute) {
 }
 
 Dialog* VantorAppBase::CreateDialogWidget(int id, bool isModal, const std::wstring& header,
-                                          const std::wstring& lines, const std::wstring& footer, int buttonMode) {
+                                          const std::wstring& lines, const std::wstring& footer,
+                                          int buttonMode) {
   return new Dialog(id, isModal, this);  // owned by the dialog registry from RegisterDialog on
 }
 
@@ -401,7 +429,9 @@ Dialog* VantorAppBase::FindDialog(int id) {
   return found != mDialogMap.end() ? found->second : nullptr;
 }
 
-void VantorAppBase::RegisterDialog(Dialog* dialog) { RegisterDialog(dialog->mId, dialog); }
+void VantorAppBase::RegisterDialog(Dialog* dialog) {
+  RegisterDialog(dialog->mId, dialog);
+}
 
 void VantorAppBase::RegisterDialog(int id, Dialog* dialog) {
   CloseDialog(id);
@@ -418,9 +448,13 @@ void VantorAppBase::RegisterDialog(int id, Dialog* dialog) {
   }
 }
 
-void VantorAppBase::CloseDialog(Dialog* dialog) { CloseDialog(dialog->mId); }
+void VantorAppBase::CloseDialog(Dialog* dialog) {
+  CloseDialog(dialog->mId);
+}
 
-bool VantorAppBase::CloseDialog(int id) { return CloseDialog(id, true, true); }
+bool VantorAppBase::CloseDialog(int id) {
+  return CloseDialog(id, true, true);
+}
 
 bool VantorAppBase::CloseDialog(int id, bool removeWidget, bool deleteWidget) {
   auto found = mDialogMap.find(id);
@@ -439,19 +473,24 @@ bool VantorAppBase::CloseDialog(int id, bool removeWidget, bool deleteWidget) {
 }
 
 void VantorAppBase::OnDialogButtonPressed(int dialogId, int buttonId) {
-  if (buttonId == DIALOG_BUTTON_YES) OnButtonPressed(dialogId + DIALOG_PRESS_ID_OFFSET);
-  else if (buttonId == DIALOG_BUTTON_NO) OnButtonPressed(dialogId + DIALOG_NO_ID_OFFSET);
+  if (buttonId == DIALOG_BUTTON_YES)
+    OnButtonPressed(dialogId + DIALOG_PRESS_ID_OFFSET);
+  else if (buttonId == DIALOG_BUTTON_NO)
+    OnButtonPressed(dialogId + DIALOG_NO_ID_OFFSET);
 }
 
 void VantorAppBase::OnDialogButtonClicked(int dialogId, int buttonId) {
-  if (buttonId == DIALOG_BUTTON_YES) OnButtonClicked(dialogId + DIALOG_PRESS_ID_OFFSET);
-  else if (buttonId == DIALOG_BUTTON_NO) OnButtonClicked(dialogId + DIALOG_NO_ID_OFFSET);
+  if (buttonId == DIALOG_BUTTON_YES)
+    OnButtonClicked(dialogId + DIALOG_PRESS_ID_OFFSET);
+  else if (buttonId == DIALOG_BUTTON_NO)
+    OnButtonClicked(dialogId + DIALOG_NO_ID_OFFSET);
 }
 
 bool VantorAppBase::OpenBrowser(const std::string& url, bool shutdownAfter) {
   if (!mBrowserUrl.empty() && url == mBrowserUrl) return true;
   std::string lower = url;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
   bool web = lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
   bool clean = std::none_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
   mBrowserUrl = url;
@@ -477,11 +516,15 @@ void VantorAppBase::CheckBrowserProgress() {
   mBrowserLastTimer = now;
   uint32_t span = now - mBrowserSpanStart;
   if (span <= 5000) return;
-  if (!mActive && span > 8000) OnBrowserOpened(mBrowserUrl);
-  else if (mActive && span > 12000) OnBrowserOpenFailed(mBrowserUrl);
+  if (!mActive && span > 8000)
+    OnBrowserOpened(mBrowserUrl);
+  else if (mActive && span > 12000)
+    OnBrowserOpenFailed(mBrowserUrl);
 }
 
-void VantorAppBase::OnBrowserOpenFailed(const std::string& url) { mBrowserUrl.clear(); }
+void VantorAppBase::OnBrowserOpenFailed(const std::string& url) {
+  mBrowserUrl.clear();
+}
 
 void VantorAppBase::OnBrowserOpened(const std::string& url) {
   mBrowserUrl.clear();

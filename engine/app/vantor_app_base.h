@@ -137,8 +137,8 @@ class VantorAppBase : public ButtonListener, public DialogListener {
   virtual void LoadingThreadBody() {}
   virtual void SaveSettings();
   virtual void LoadSettings();
-  virtual Dialog* CreateDialogWidget(int id, bool isModal, const std::wstring& header, const std::wstring& lines,
-                                     const std::wstring& footer, int buttonMode);
+  virtual Dialog* CreateDialogWidget(int id, bool isModal, const std::wstring& header,
+                                     const std::wstring& lines, const std::wstring& footer, int buttonMode);
   virtual void OnCursorsCreated() {}
   virtual void BeginSystemPopup();
   virtual void EndSystemPopup();

@@ -2,7 +2,9 @@
 
 namespace vantor {
 
-HeadlessWindow::~HeadlessWindow() { Destroy(); }
+HeadlessWindow::~HeadlessWindow() {
+  Destroy();
+}
 
 bool HeadlessWindow::Create(const WindowOptions& options, std::string& error) {
   Destroy();

@@ -10,7 +10,9 @@
 
 namespace vantor {
 
-InstanceLock::~InstanceLock() { Release(); }
+InstanceLock::~InstanceLock() {
+  Release();
+}
 
 bool InstanceLock::Acquire(const std::string& name) {
   Release();

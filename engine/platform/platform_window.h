@@ -65,7 +65,8 @@ class PlatformWindow {
 
   virtual CursorHandle GetSystemCursor(SystemCursor kind) = 0;
   // A two-colour cursor from rows of text: 'X' black, '.' white, anything else clear.
-  virtual CursorHandle CreateMaskCursor(const char* const* rows, int width, int height, int hotX, int hotY) = 0;
+  virtual CursorHandle CreateMaskCursor(const char* const* rows, int width, int height, int hotX,
+                                        int hotY) = 0;
   virtual void ShowCursor(CursorHandle cursor) = 0;
 
   // Returns 1 once the user has seen it (OK).

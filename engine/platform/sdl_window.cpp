@@ -33,8 +33,10 @@ Rect SdlWindow::GetWorkArea() {
 bool SdlWindow::Create(const WindowOptions& options, std::string& error) {
   Destroy();
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.mFullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  else if (options.mResizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (options.mFullScreen)
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  else if (options.mResizable)
+    flags |= SDL_WINDOW_RESIZABLE;
   int x = options.mFullScreen ? int(SDL_WINDOWPOS_UNDEFINED) : options.mX;
   int y = options.mFullScreen ? int(SDL_WINDOWPOS_UNDEFINED) : options.mY;
   mWindow = SDL_CreateWindow(options.mTitle.c_str(), x, y, options.mWidth, options.mHeight, flags);
@@ -176,10 +178,14 @@ void SdlWindow::TranslateButton(const SDL_MouseButtonEvent& event) {
   MessageKind kind;
   switch (event.button) {
     case SDL_BUTTON_LEFT:
-      kind = !down ? MessageKind::LButtonUp : doubleClick ? MessageKind::LButtonDblClk : MessageKind::LButtonDown;
+      kind = !down         ? MessageKind::LButtonUp
+             : doubleClick ? MessageKind::LButtonDblClk
+                           : MessageKind::LButtonDown;
       break;
     case SDL_BUTTON_RIGHT:
-      kind = !down ? MessageKind::RButtonUp : doubleClick ? MessageKind::RButtonDblClk : MessageKind::RButtonDown;
+      kind = !down         ? MessageKind::RButtonUp
+             : doubleClick ? MessageKind::RButtonDblClk
+                           : MessageKind::RButtonDown;
       break;
     case SDL_BUTTON_MIDDLE:
       kind = down ? MessageKind::MButtonDown : MessageKind::MButtonUp;
@@ -234,16 +240,18 @@ Point SdlWindow::GetMousePosition() {
   return mWindow != nullptr ? ToOutputPixels(x, y) : Point(x, y);
 }
 
-void SdlWindow::SetMouseCapture(bool on) { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }
+void SdlWindow::SetMouseCapture(bool on) {
+  SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE);
+}
 
 CursorHandle SdlWindow::GetSystemCursor(SystemCursor kind) {
   size_t index = size_t(kind);
   if (mSystemCursors.size() <= index) mSystemCursors.resize(index + 1, 0);
   if (mSystemCursors[index] != 0) return mSystemCursors[index];
   static constexpr SDL_SystemCursor kSdlKinds[] = {
-      SDL_SYSTEM_CURSOR_ARROW,    SDL_SYSTEM_CURSOR_IBEAM,  SDL_SYSTEM_CURSOR_NO,
+      SDL_SYSTEM_CURSOR_ARROW,    SDL_SYSTEM_CURSOR_IBEAM,    SDL_SYSTEM_CURSOR_NO,
       SDL_SYSTEM_CURSOR_SIZEALL,  SDL_SYSTEM_CURSOR_SIZENESW, SDL_SYSTEM_CURSOR_SIZENS,
-      SDL_SYSTEM_CURSOR_SIZENWSE, SDL_SYSTEM_CURSOR_SIZEWE, SDL_SYSTEM_CURSOR_WAIT};
+      SDL_SYSTEM_CURSOR_SIZENWSE, SDL_SYSTEM_CURSOR_SIZEWE,   SDL_SYSTEM_CURSOR_WAIT};
   SDL_Cursor* cursor = SDL_CreateSystemCursor(kSdlKinds[index]);
   if (cursor == nullptr) return 0;
   mCursors.push_back(cursor);

@@ -41,10 +41,14 @@ void SplitName(const std::string& full, std::string& path, std::string& name) {
 std::string Escape(const std::string& text) {
   std::string out;
   for (char c : text) {
-    if (c == '\\') out += "\\\\";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else out += c;
+    if (c == '\\')
+      out += "\\\\";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else
+      out += c;
   }
   return out;
 }
@@ -58,10 +62,14 @@ bool Unescape(const std::string& text, std::string& out) {
     }
     if (++i == text.size()) return false;
     char c = text[i];
-    if (c == '\\') out += '\\';
-    else if (c == 'n') out += '\n';
-    else if (c == 'r') out += '\r';
-    else return false;
+    if (c == '\\')
+      out += '\\';
+    else if (c == 'n')
+      out += '\n';
+    else if (c == 'r')
+      out += '\r';
+    else
+      return false;
   }
   return true;
 }
@@ -131,9 +139,10 @@ bool Save(const std::filesystem::path& file, const std::vector<Section>& section
       return false;
     }
   }
-  std::filesystem::rename(temp, file, error);
-  if (error) std::filesystem::remove(temp, error);
-  return !error;
+  std::error_code renameError;
+  std::filesystem::rename(temp, file, renameError);
+  if (renameError) std::filesystem::remove(temp, error);
+  return !renameError;
 }
 
 Value* Find(std::vector<Section>& sections, const std::string& path, const std::string& name) {

@@ -26,9 +26,13 @@ std::filesystem::path FromEnvironment(const char* variable, const std::filesyste
 
 }  // namespace
 
-std::filesystem::path GetConfigHome() { return FromEnvironment("XDG_CONFIG_HOME", Home() / ".config"); }
+std::filesystem::path GetConfigHome() {
+  return FromEnvironment("XDG_CONFIG_HOME", Home() / ".config");
+}
 
-std::filesystem::path GetDataHome() { return FromEnvironment("XDG_DATA_HOME", Home() / ".local" / "share"); }
+std::filesystem::path GetDataHome() {
+  return FromEnvironment("XDG_DATA_HOME", Home() / ".local" / "share");
+}
 
 std::filesystem::path GetRuntimeFolder() {
   std::error_code error;

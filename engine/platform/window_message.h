@@ -6,14 +6,14 @@
 namespace vantor {
 
 enum class MessageKind {
-  Timer,          // the application's frame timer
-  KeyDown,        // mParam: key code (virtual_keys.h)
-  KeyUp,          // mParam: key code
-  SysKeyDown,     // a key pressed while Alt is held; mParam: key code
-  SysKeyUp,       // mParam: key code
-  Char,           // mParam: one UTF-16 unit of typed text
-  SysChar,        // a character typed while Alt is held; mParam: UTF-16 unit
-  MouseMove,      // mX, mY: client position in output pixels
+  Timer,       // the application's frame timer
+  KeyDown,     // mParam: key code (virtual_keys.h)
+  KeyUp,       // mParam: key code
+  SysKeyDown,  // a key pressed while Alt is held; mParam: key code
+  SysKeyUp,    // mParam: key code
+  Char,        // mParam: one UTF-16 unit of typed text
+  SysChar,     // a character typed while Alt is held; mParam: UTF-16 unit
+  MouseMove,   // mX, mY: client position in output pixels
   LButtonDown,
   LButtonDblClk,
   LButtonUp,
@@ -22,16 +22,16 @@ enum class MessageKind {
   RButtonUp,
   MButtonDown,
   MButtonUp,
-  MouseWheel,     // mParam: wheel amount, 120 per notch, positive away from the user
-  Activate,       // mParam: 1 the window became the active one, 0 it lost that
-  Size,           // mParam: one of the SIZE_ values below
-  Move,           // mX, mY: the window's new position
-  Close,          // the user asked to close the window
+  MouseWheel,  // mParam: wheel amount, 120 per notch, positive away from the user
+  Activate,    // mParam: 1 the window became the active one, 0 it lost that
+  Size,        // mParam: one of the SIZE_ values below
+  Move,        // mX, mY: the window's new position
+  Close,       // the user asked to close the window
   ColorChange,
   DisplayChange,
-  Paint,          // the window needs its last frame again
-  Enable,         // mParam: 1 enabled, 0 disabled by the system
-  EndSession,     // the process is asked to end (SIGTERM, log-off)
+  Paint,       // the window needs its last frame again
+  Enable,      // mParam: 1 enabled, 0 disabled by the system
+  EndSession,  // the process is asked to end (SIGTERM, log-off)
 };
 
 inline constexpr int SIZE_RESTORED = 0;

@@ -26,8 +26,14 @@ class RandomGenerator final {
 
 // The generator shared by the engine and the game (main thread only).
 RandomGenerator& GetRandom();
-inline void SeedRandom(uint32_t seed) { GetRandom().Seed(seed); }
-inline int Rand(int n) { return GetRandom().NextInt(n); }
-inline float RandFloat(float x) { return GetRandom().NextFloat(x); }
+inline void SeedRandom(uint32_t seed) {
+  GetRandom().Seed(seed);
+}
+inline int Rand(int n) {
+  return GetRandom().NextInt(n);
+}
+inline float RandFloat(float x) {
+  return GetRandom().NextFloat(x);
+}
 
 }  // namespace vantor

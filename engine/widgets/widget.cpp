@@ -15,11 +15,17 @@ namespace {
 const Color gDefaultColor;
 }  // namespace
 
+Widget::~Widget() {
+  if (mParent != nullptr) mParent->RemoveChildWidget(this);
+}
+
 void Widget::SetVisible(bool visible) {
   if (mVisible == visible) return;
   mVisible = visible;
-  if (visible) MarkDirty();
-  else MarkExposed();
+  if (visible)
+    MarkDirty();
+  else
+    MarkExposed();
   if (mWidgetManager != nullptr) mWidgetManager->RefreshMouseOver();
 }
 
@@ -87,16 +93,22 @@ void Widget::KeyDown(int key) {
 }
 
 void Widget::MouseDown(int x, int y, int signedClicks) {
-  if (signedClicks == 3) MouseDown(x, y, 2, 1);
-  else if (signedClicks < 0) MouseDown(x, y, 1, -signedClicks);
-  else MouseDown(x, y, 0, signedClicks);
+  if (signedClicks == 3)
+    MouseDown(x, y, 2, 1);
+  else if (signedClicks < 0)
+    MouseDown(x, y, 1, -signedClicks);
+  else
+    MouseDown(x, y, 0, signedClicks);
 }
 
 void Widget::MouseUp(int x, int y, int signedClicks) {
   MouseUp(x, y);
-  if (signedClicks == 3) MouseUp(x, y, 2, 1);
-  else if (signedClicks < 0) MouseUp(x, y, 1, -signedClicks);
-  else MouseUp(x, y, 0, signedClicks);
+  if (signedClicks == 3)
+    MouseUp(x, y, 2, 1);
+  else if (signedClicks < 0)
+    MouseUp(x, y, 1, -signedClicks);
+  else
+    MouseUp(x, y, 0, signedClicks);
 }
 
 Rect Widget::DrawCenteredLineShadowed(Graphics* g, int y, const std::wstring& text, const Color& textColor,
@@ -142,8 +154,8 @@ class ColorCodesOn final {
 
 }  // namespace
 
-int Widget::DrawStringJustified(Graphics* g, const std::wstring& text, int x, int y, int width, int justification,
-                                bool draw, int offset, int length) {
+int Widget::DrawStringJustified(Graphics* g, const std::wstring& text, int x, int y, int width,
+                                int justification, bool draw, int offset, int length) {
   ColorCodesOn codes(g);
   return g->DrawStringColored(text, x, y, width, justification, draw, offset, length);
 }
@@ -184,7 +196,8 @@ void Widget::DrawNumberFromStrip(Graphics* g, int n, int x, int y, Image* strip,
 }
 
 Rect Widget::GetMouseRect() const {
-  return Rect(mX + mMouseInsets.mLeft, mY + mMouseInsets.mTop, mWidth - mMouseInsets.mLeft - mMouseInsets.mRight,
+  return Rect(mX + mMouseInsets.mLeft, mY + mMouseInsets.mTop,
+              mWidth - mMouseInsets.mLeft - mMouseInsets.mRight,
               mHeight - mMouseInsets.mTop - mMouseInsets.mBottom);
 }
 

@@ -37,7 +37,8 @@ class Widget : public WidgetContainer {
   Widget* mTabNext = nullptr;
 
   Widget() = default;
-  ~Widget() override = default;
+  // Leaves its parent, so that no tree keeps a pointer to a deleted widget.
+  ~Widget() override;
 
   virtual void OnOrderChanged() {}
   virtual void SetVisible(bool visible);
@@ -77,11 +78,12 @@ class Widget : public WidgetContainer {
   virtual Rect DrawCenteredLineShadowed(Graphics* g, int y, const std::wstring& text, const Color& textColor,
                                         const Color& shadowColor, const Point& offset);
   virtual Rect DrawCenteredLine(Graphics* g, int y, const std::wstring& text);
-  virtual int DrawStringJustified(Graphics* g, const std::wstring& text, int x, int y, int width, int justification,
-                                  bool draw = true, int offset = 0, int length = -1);
+  virtual int DrawStringJustified(Graphics* g, const std::wstring& text, int x, int y, int width,
+                                  int justification, bool draw = true, int offset = 0, int length = -1);
   virtual int DrawWordWrapped(Graphics* g, const Rect& rect, const std::wstring& text, int lineSpacing = -1,
                               int justification = -1);
-  virtual int MeasureWordWrappedHeight(Graphics* g, int width, const std::wstring& text, int lineSpacing = -1);
+  virtual int MeasureWordWrappedHeight(Graphics* g, int width, const std::wstring& text,
+                                       int lineSpacing = -1);
   virtual int CountDigits(int n);
   // The strip holds the ten digits side by side in cells of equal width.
   virtual void DrawNumberFromStrip(Graphics* g, int n, int x, int y, Image* strip, int spacing);

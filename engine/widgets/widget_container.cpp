@@ -89,6 +89,7 @@ bool FindFirstOf(const WidgetContainer* container, const Widget* a, const Widget
 }  // namespace
 
 bool WidgetContainer::IsBelow(Widget* a, Widget* b) {
+  if (a == b) return false;  // the modal widget itself is never below itself
   bool result = false;
   return FindFirstOf(this, a, b, result) && result;
 }
@@ -146,8 +147,10 @@ Point WidgetContainer::GetAbsolutePos() const {
 }
 
 void WidgetContainer::MarkDirty() {
-  if (mParent != nullptr) mParent->MarkChildDirty(static_cast<Widget*>(this));
-  else mDirty = true;
+  if (mParent != nullptr)
+    mParent->MarkChildDirty(static_cast<Widget*>(this));
+  else
+    mDirty = true;
 }
 
 void WidgetContainer::MarkChildDirty(Widget* child) {
@@ -169,8 +172,10 @@ void WidgetContainer::MarkChildDirty(Widget* child) {
 }
 
 void WidgetContainer::MarkExposed() {
-  if (mParent != nullptr) mParent->MarkChildExposed(static_cast<Widget*>(this));
-  else mDirty = true;
+  if (mParent != nullptr)
+    mParent->MarkChildExposed(static_cast<Widget*>(this));
+  else
+    mDirty = true;
 }
 
 void WidgetContainer::MarkChildExposed(Widget* child) {

@@ -4,10 +4,10 @@
 
 namespace vantor {
 
-inline constexpr int WIDGETFLAG_UPDATE = 1;       // receives Update
-inline constexpr int WIDGETFLAG_MARK_DIRTY = 2;   // marked dirty every tick
-inline constexpr int WIDGETFLAG_DRAW = 4;         // drawn
-inline constexpr int WIDGETFLAG_CLIP = 8;         // drawing clipped to the widget
+inline constexpr int WIDGETFLAG_UPDATE = 1;      // receives Update
+inline constexpr int WIDGETFLAG_MARK_DIRTY = 2;  // marked dirty every tick
+inline constexpr int WIDGETFLAG_DRAW = 4;        // drawn
+inline constexpr int WIDGETFLAG_CLIP = 8;        // drawing clipped to the widget
 inline constexpr int WIDGETFLAG_ALLOW_MOUSE = 16;
 inline constexpr int WIDGETFLAG_ALLOW_FOCUS = 32;
 
@@ -18,7 +18,9 @@ struct FlagsMod final {
   constexpr bool operator==(const FlagsMod&) const = default;
 };
 
-constexpr int GetModFlags(int flags, const FlagsMod& mod) { return (flags | mod.mAddFlags) & ~mod.mRemoveFlags; }
+constexpr int GetModFlags(int flags, const FlagsMod& mod) {
+  return (flags | mod.mAddFlags) & ~mod.mRemoveFlags;
+}
 
 // Passed down the tree during update and drawing. Everything met in the walk
 // from the modal widget on is "over" it; the rest is under it.

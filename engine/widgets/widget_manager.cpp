@@ -13,13 +13,19 @@ namespace vantor {
 
 namespace {
 
-int ButtonBit(int signedClicks) { return signedClicks == 3 ? 4 : signedClicks < 0 ? 2 : 1; }
+int ButtonBit(int signedClicks) {
+  return signedClicks == 3 ? 4 : signedClicks < 0 ? 2 : 1;
+}
 
 }  // namespace
 
-WidgetManager::WidgetManager(VantorAppBase* app) : mApp(app) { mWidgetManager = this; }
+WidgetManager::WidgetManager(VantorAppBase* app) : mApp(app) {
+  mWidgetManager = this;
+}
 
-WidgetManager::~WidgetManager() { RemoveAllChildren(false, false); }
+WidgetManager::~WidgetManager() {
+  RemoveAllChildren(false, false);
+}
 
 int WidgetManager::GetEffectiveFlags() const {
   return mAppHasFocus ? mFlags : GetModFlags(mFlags, mUnfocusedFlagsMod);
@@ -94,14 +100,16 @@ void WidgetManager::PrepareGraphics(Graphics& g) const {
 
 bool WidgetManager::PaintScreen() {
   ModalFlags flags = MakeModalFlags();
-  int dirtyCount = int(std::count_if(mChildren.begin(), mChildren.end(), [](Widget* w) { return w->mDirty; }));
+  int dirtyCount =
+      int(std::count_if(mChildren.begin(), mChildren.end(), [](Widget* w) { return w->mDirty; }));
   mOnTopQueue.clear();
   mMinOnTopPriority = INT_MAX;
   Graphics screen(mScreenImage);
   mCurrentGraphics = &screen;
 
   std::unique_lock<std::recursive_mutex> lock;
-  if (auto* display = dynamic_cast<DDImage*>(mScreenImage); display != nullptr && display->GetDisplay() != nullptr)
+  if (auto* display = dynamic_cast<DDImage*>(mScreenImage);
+      display != nullptr && display->GetDisplay() != nullptr)
     lock = std::unique_lock<std::recursive_mutex>(display->GetDisplay()->GetLock());
 
   bool drewSomething = false;
@@ -379,8 +387,9 @@ void WidgetManager::HandleAppFocusLost() {
 
 Point WidgetManager::MapMouseToScreen(int x, int y) const {
   if (mMouseSourceRect.mWidth <= 0 || mMouseSourceRect.mHeight <= 0) return Point(x, y);
-  return Point((x - mMouseSourceRect.mX) * mMouseDestRect.mWidth / mMouseSourceRect.mWidth + mMouseDestRect.mX,
-               (y - mMouseSourceRect.mY) * mMouseDestRect.mHeight / mMouseSourceRect.mHeight + mMouseDestRect.mY);
+  return Point(
+      (x - mMouseSourceRect.mX) * mMouseDestRect.mWidth / mMouseSourceRect.mWidth + mMouseDestRect.mX,
+      (y - mMouseSourceRect.mY) * mMouseDestRect.mHeight / mMouseSourceRect.mHeight + mMouseDestRect.mY);
 }
 
 void WidgetManager::SetMouseMapping(const Rect& dest, const Rect& source) {
@@ -416,7 +425,9 @@ void WidgetManager::SetModalBase(Widget* widget, const FlagsMod& underModalFlags
   }
 }
 
-void WidgetManager::PushModal(Widget* widget) { PushModal(widget, mDefaultUnderModalFlagsMod); }
+void WidgetManager::PushModal(Widget* widget) {
+  PushModal(widget, mDefaultUnderModalFlagsMod);
+}
 
 void WidgetManager::PushModal(Widget* widget, const FlagsMod& underModalFlagsMod) {
   mModalStack.push_back(ModalEntry{widget, mModalBase, mFocusWidget, mUnderModalFlagsMod});

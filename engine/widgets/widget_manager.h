@@ -40,8 +40,8 @@ class WidgetManager final : public WidgetContainer {
   Widget* mModalBase = nullptr;
   Widget* mPopupWidget = nullptr;
   Widget* mCtrlTabTarget = nullptr;
-  int mFlags = WIDGETFLAG_UPDATE | WIDGETFLAG_DRAW | WIDGETFLAG_CLIP | WIDGETFLAG_ALLOW_MOUSE |
-               WIDGETFLAG_ALLOW_FOCUS;
+  int mFlags =
+      WIDGETFLAG_UPDATE | WIDGETFLAG_DRAW | WIDGETFLAG_CLIP | WIDGETFLAG_ALLOW_MOUSE | WIDGETFLAG_ALLOW_FOCUS;
   FlagsMod mUnfocusedFlagsMod;
   FlagsMod mUnderModalFlagsMod;
   FlagsMod mDefaultUnderModalFlagsMod{0, WIDGETFLAG_ALLOW_MOUSE | WIDGETFLAG_ALLOW_FOCUS};

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+
+#include "engine/widgets/widget.h"
+#include "engine/widgets/widget_manager.h"
+#include "tests/support/headless_app.h"
+
+namespace vantor {
+namespace {
+
+using testing::HeadlessApp;
+
+// Changes every tick, so every frame has something to draw.
+class Ticker final : public Widget {
+ public:
+  void Update() override {
+    Widget::Update();
+    MarkDirty();
+  }
+};
+
+class MainLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    mApp.Init();
+    mTicker.SetBounds(0, 0, 800, 600);
+    mApp.GetWidgetManager()->AddChildWidget(&mTicker);
+  }
+  void TearDown() override { mApp.GetWidgetManager()->RemoveChildWidget(&mTicker); }
+
+  // Ticks (T) and presented frames (D) from now on, in order.
+  std::string Trace(size_t from) const {
+    std::string trace;
+    for (size_t i = from; i < mApp.mEvents.size(); ++i) trace += mApp.mEvents[i].mKind;
+    return trace;
+  }
+
+  HeadlessApp mApp;
+  Ticker mTicker;
+};
+
+TEST_F(MainLoopTest, SteadyStateTicksEveryTenMillisecondsAndSleepsBetween) {
+  mApp.mLoaded = true;
+  mApp.RunFor(100);
+  int ticksBefore = mApp.mUpdateCount;
+  int sleptBefore = mApp.Time().GetSleptMs();
+  mApp.RunFor(1000);
+  EXPECT_NEAR(mApp.mUpdateCount - ticksBefore, 100, 1);
+  // All the waiting is sleeping: the loop never spins on the clock.
+  EXPECT_NEAR(mApp.Time().GetSleptMs() - sleptBefore, 1000, 10);
+}
+
+TEST_F(MainLoopTest, AfterAStallTwentyTicksRunWithAFrameAfterEveryNineOnceLoaded) {
+  mApp.mLoaded = true;
+  mApp.RunFor(100);
+  size_t start = mApp.mEvents.size();
+  mApp.Time().Advance(1000);
+  uint32_t stallEnd = mApp.Time().GetTickMs();
+  mApp.RunFor(30);
+
+  std::string trace = Trace(start);
+  EXPECT_EQ(trace.substr(0, 23), "TTTTTTTTTDTTTTTTTTTDTTD") << trace;
+  // The backlog ran back to back, then one tick per 10 ms again.
+  for (size_t i = start; i < start + 23; ++i) EXPECT_EQ(mApp.mEvents[i].mTime, stallEnd);
+  EXPECT_EQ(trace.substr(23, 4), "TDTD");
+  EXPECT_EQ(mApp.mEvents[start + 23].mTime, stallEnd + 10);
+  EXPECT_EQ(mApp.mEvents[start + 25].mTime, stallEnd + 20);
+}
+
+TEST_F(MainLoopTest, WhileLoadingTheBacklogRunsWithoutFrames) {
+  mApp.RunFor(100);
+  size_t start = mApp.mEvents.size();
+  mApp.Time().Advance(1000);
+  mApp.RunFor(1);
+  EXPECT_EQ(Trace(start), std::string(20, 'T') + "D");
+}
+
+TEST_F(MainLoopTest, NoTickBurstAfterATimingReset) {
+  mApp.mLoaded = true;
+  mApp.RunFor(100);
+  size_t start = mApp.mEvents.size();
+  // Time spent in a modal system loop (a message box over the full screen) is not caught up.
+  mApp.mIsPhysWindowed = false;
+  mApp.BeginSystemPopup();
+  mApp.Time().Advance(1000);
+  mApp.EndSystemPopup();
+  uint32_t resumed = mApp.Time().GetTickMs();
+  mApp.RunFor(35);
+  std::string trace = Trace(start);
+  EXPECT_EQ(trace.substr(0, 6), "TDTDTD") << trace;
+  EXPECT_EQ(mApp.mEvents[start].mTime, resumed + 10);
+}
+
+TEST_F(MainLoopTest, FramesStayNearTwentyPerSecondWhileTheLoadingThreadRuns) {
+  class LoadingApp final : public HeadlessApp {
+   public:
+    std::atomic<bool> mRelease{false};
+    int mCompletions = 0;
+    void LoadingThreadBody() override {
+      mNumLoadingThreadTasks = 4;
+      mCompletedLoadingThreadTasks = 1;
+      while (!mRelease) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    void OnLoadingComplete() override { mCompletions++; }
+  } app;
+  Ticker ticker;
+  ticker.SetBounds(0, 0, 800, 600);
+  app.Init();
+  app.GetWidgetManager()->AddChildWidget(&ticker);
+  EXPECT_EQ(app.GetLoadingProgress(), 0.0);
+  app.StartLoadingThread();
+  while (app.mCompletedLoadingThreadTasks == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(app.GetLoadingProgress(), 0.25);
+
+  app.RunFor(100);
+  int framesBefore = app.mDrawCount, ticksBefore = app.mUpdateCount;
+  app.RunFor(1000);
+  EXPECT_NEAR(app.mDrawCount - framesBefore, 20, 1);
+  EXPECT_NEAR(app.mUpdateCount - ticksBefore, 100, 1);
+
+  app.mRelease = true;
+  while (!app.mLoadingThreadCompleted) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  app.RunTicks(1);
+  EXPECT_TRUE(app.mLoaded);
+  EXPECT_EQ(app.mCompletions, 1);
+  EXPECT_EQ(app.GetLoadingProgress(), 1.0);
+  app.GetWidgetManager()->RemoveChildWidget(&ticker);
+}
+
+TEST_F(MainLoopTest, UnchangedScreenIsPresentedOnlyOncePerSecond) {
+  mApp.GetWidgetManager()->RemoveChildWidget(&mTicker);
+  mApp.mLoaded = true;
+  mApp.RunFor(100);
+  int before = mApp.mDrawCount;
+  mApp.RunFor(3000);
+  EXPECT_NEAR(mApp.mDrawCount - before, 3, 1);
+  mApp.GetWidgetManager()->AddChildWidget(&mTicker);
+}
+
+}  // namespace
+}  // namespace vantor
