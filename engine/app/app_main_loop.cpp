@@ -5,6 +5,7 @@
 
 #include "engine/app/vantor_app_base.h"
 #include "engine/graphics/dd_interface.h"
+#include "engine/sound/music_interface.h"
 #include "engine/widgets/widget_manager.h"
 
 namespace vantor {
@@ -150,7 +151,8 @@ bool VantorAppBase::RunUpdateTick() {
 void VantorAppBase::UpdateTick() {
   mUpdateCount++;
   if (!mMinimized && mWidgetManager->UpdateWidgets()) mDirtyTickCount++;
-  // The music interface's Update and the release of unused shared images belong here.
+  if (mMusicInterface != nullptr) mMusicInterface->Update();
+  // Shared images whose use count fell to zero are released here.
 }
 
 void VantorAppBase::RunSmoothUpdate(float fraction) {

@@ -12,6 +12,8 @@
 #include "engine/graphics/dd_interface.h"
 #include "engine/platform/sdl_window.h"
 #include "engine/platform/user_folders.h"
+#include "engine/sound/music_interface.h"
+#include "engine/sound/sound_manager.h"
 #include "engine/ui/dialog.h"
 #include "engine/util/random.h"
 #include "engine/util/utf8.h"
@@ -64,6 +66,8 @@ VantorAppBase::~VantorAppBase() {
   ProcessSafeDeleteList();
   mWidgetManager->mScreenImage = nullptr;
   mWidgetManager.reset();
+  mMusicInterface.reset();
+  mSoundManager.reset();
   mDisplay.reset();
   mPlatformWindow.reset();
   if (gVantorApp == this) gVantorApp = nullptr;
@@ -135,8 +139,10 @@ void VantorAppBase::Init() {
   CreateMainWindow();
   if (mShutdown || mDisplay == nullptr) return;
 
-  // The sound manager and the music interface are created here and get their volumes.
+  mSoundManager = CreateSoundManager(!mNoSoundNeeded);
+  mSoundManager->SetCacheFolder(GetAppDataFolder() + "cached");
   SetSfxVolume(mSfxVolume);
+  mMusicInterface = CreateMusicInterface();
   SetMusicVolume(mMusicVolume);
 
   OnInitDone();
@@ -301,12 +307,13 @@ void VantorAppBase::Shutdown() {
   mShutdown = true;
   OnShutdown();
   while (mCursorThreadRunning) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  // The music stops here.
+  if (mMusicInterface != nullptr) mMusicInterface->StopAllMusic();
   mPlatformWindow->Hide();
   if (mReadFromRegistry) SaveSettings();
 }
 
 void VantorAppBase::HideWindow() {
+  if (mMusicInterface != nullptr) mMusicInterface->SetVolume(0.0);
   mWindowHidden = true;
   mPlatformWindow->Hide();
   ApplyCursor();
@@ -377,29 +384,47 @@ double VantorAppBase::GetLoadingProgress() {
   return std::min(double(mCompletedLoadingThreadTasks) / total, 1.0);
 }
 
-// Sound: volumes are kept here and handed to the sound manager and music interface.
-void VantorAppBase::PlaySound(int id, int pan) {}
+std::unique_ptr<MusicInterface> VantorAppBase::CreateMusicInterface() {
+  if (mNoSoundNeeded || mSoundManager == nullptr) return std::make_unique<MusicInterface>();
+  return CreateStreamingMusicInterface(*mSoundManager);
+}
 
-void VantorAppBase::PlaySound(int id) {}
+void VantorAppBase::PlaySound(int id, int pan) {
+  SoundInstance* instance = mSoundManager != nullptr ? mSoundManager->GetSoundInstance(id) : nullptr;
+  if (instance == nullptr) return;
+  instance->SetPan(pan);
+  instance->Play(false, true);
+}
 
-void VantorAppBase::StopAllSounds() {}
+void VantorAppBase::PlaySound(int id) {
+  SoundInstance* instance = mSoundManager != nullptr ? mSoundManager->GetSoundInstance(id) : nullptr;
+  if (instance != nullptr) instance->Play(false, true);
+}
+
+void VantorAppBase::StopAllSounds() {
+  if (mSoundManager != nullptr) mSoundManager->StopAllSounds();
+}
 
 void VantorAppBase::SetMasterVolume(double volume) {
   mSfxVolume = volume;
+  if (mSoundManager != nullptr) mSoundManager->SetMasterVolume(volume);
 }
 
 void VantorAppBase::SetMusicVolume(double volume) {
   mMusicVolume = volume;
+  if (mMusicInterface != nullptr) mMusicInterface->SetVolume(mMuteCount > 0 ? 0.0 : volume);
 }
 
 void VantorAppBase::SetSfxVolume(double volume) {
   mSfxVolume = volume;
+  if (mSoundManager != nullptr) mSoundManager->SetVolume(mMuteCount > 0 ? 0.0 : volume);
 }
 
 void VantorAppBase::Mute(bool autoMute) {
   mMuteCount++;
   if (autoMute) mAutoMuteCount++;
   SetSfxVolume(mSfxVolume);
+  if (mMusicInterface != nullptr) mMusicInterface->SetVolume(0.0);
 }
 
 void VantorAppBase::Unmute(bool autoMute) {

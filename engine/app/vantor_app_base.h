@@ -28,6 +28,8 @@ namespace vantor {
 class DDInterface;
 class Dialog;
 class Image;
+class MusicInterface;
+class SoundManager;
 class Widget;
 class WidgetManager;
 
@@ -116,6 +118,8 @@ class VantorAppBase : public ButtonListener, public DialogListener {
   PlatformWindow* GetPlatformWindow() const { return mPlatformWindow.get(); }
   Clock* GetClock() const { return mClock.get(); }
   DDInterface* GetDisplay() const { return mDisplay.get(); }
+  SoundManager* GetSoundManager() const { return mSoundManager.get(); }
+  MusicInterface* GetMusicInterface() const { return mMusicInterface.get(); }
   // The program's arguments, for ParseCommandLine().
   void SetCommandLine(int argc, const char* const* argv);
 
@@ -132,6 +136,7 @@ class VantorAppBase : public ButtonListener, public DialogListener {
   virtual void DeleteAllExtraBuffers() {}
   virtual void OnLoadingComplete() {}
   virtual void OnInitDone() {}
+  virtual std::unique_ptr<MusicInterface> CreateMusicInterface();
   virtual void OnShutdown() {}
   virtual void OnBeforeExit() {}
   virtual void LoadingThreadBody() {}
@@ -245,6 +250,8 @@ class VantorAppBase : public ButtonListener, public DialogListener {
 
   std::unique_ptr<WidgetManager> mWidgetManager;
   std::unique_ptr<DDInterface> mDisplay;
+  std::unique_ptr<SoundManager> mSoundManager;
+  std::unique_ptr<MusicInterface> mMusicInterface;
 
  private:
   struct SafeDeleteEntry {

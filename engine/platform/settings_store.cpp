@@ -1,12 +1,12 @@
 #include "engine/platform/settings_store.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <vector>
+
+#include "engine/platform/atomic_file.h"
 
 namespace vantor {
 
@@ -128,21 +128,7 @@ bool Save(const std::filesystem::path& file, const std::vector<Section>& section
       text << value.mName << (value.mType == ValueType::Integer ? "=dword:" : "=sz:") << Escape(value.mText)
            << '\n';
   }
-  std::filesystem::path temp = file;
-  temp += ".tmp" + std::to_string(getpid());
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text.str();
-    out.flush();
-    if (!out) {
-      std::filesystem::remove(temp, error);
-      return false;
-    }
-  }
-  std::error_code renameError;
-  std::filesystem::rename(temp, file, renameError);
-  if (renameError) std::filesystem::remove(temp, error);
-  return !renameError;
+  return WriteFileAtomically(file.string(), text.str());
 }
 
 Value* Find(std::vector<Section>& sections, const std::string& path, const std::string& name) {

@@ -21,6 +21,7 @@ HeadlessApp::HeadlessApp(const std::string& registryKey) {
   mIsWindowed = true;
   mOnlyOneInstance = false;
   mAutoStartLoadingThread = false;
+  mNoSoundNeeded = true;
   mChangeDirTo.clear();
   ParseCommandLine("zorvik");
 }

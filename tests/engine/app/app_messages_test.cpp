@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/platform/virtual_keys.h"
+#include "engine/sound/sound_manager.h"
 #include "engine/widgets/widget.h"
 #include "engine/widgets/widget_manager.h"
 #include "tests/support/headless_app.h"
@@ -100,7 +101,9 @@ TEST(AppMessages, MinimiseMutesAndRestoreUnmutesWithoutTouchingTheSavedMute) {
   EXPECT_TRUE(app.mHasFocus);
   EXPECT_EQ(app.mAutoMuteCount, 0);
   EXPECT_EQ(app.mMuteCount, 1);
+  EXPECT_EQ(app.GetSoundManager()->GetVolume(), 0.0);
   app.Unmute(false);
+  EXPECT_DOUBLE_EQ(app.GetSoundManager()->GetVolume(), app.mSfxVolume);
   app.Window().Post(WindowMessage::Of(MessageKind::Size, SIZE_MINIMIZED));
   app.RunTicks(1);
   app.SaveSettings();
