@@ -19,6 +19,16 @@ bool SdlWindow::InitVideo(std::string& error) {
     error = SDL_GetError();
     return false;
   }
+  // SDL falls back to its invisible "offscreen" driver when no display is reachable: a window
+  // nobody can see is no display. The dummy and offscreen drivers count only when asked for by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+  bool invisible = driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+  if (invisible && (wanted == nullptr || SDL_strcasecmp(wanted, driver) != 0)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    error = "no display found (DISPLAY and WAYLAND_DISPLAY are not set or not reachable)";
+    return false;
+  }
   mVideoStarted = true;
   return true;
 }
@@ -295,7 +305,7 @@ int SdlWindow::ShowMessageBox(const std::string& text, const std::string& captio
   // Always on standard error too: without a display that is the only place it shows.
   std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
   const char* driver = SDL_GetCurrentVideoDriver();
-  bool hasDisplay = driver != nullptr && std::string(driver) != "dummy" && std::string(driver) != "offscreen";
+  bool hasDisplay = driver != nullptr && SDL_strcmp(driver, "dummy") != 0 && SDL_strcmp(driver, "offscreen") != 0;
   if (hasDisplay) SDL_ShowSimpleMessageBox(sdlFlags, caption.c_str(), text.c_str(), mWindow);
   return 1;
 }
