@@ -213,7 +213,9 @@ void VantorAppBase::CreateMainWindow() {
     return;
   }
 
-  mActive = mPlatformWindow->IsActive();
+  // The new window is still hidden; it is shown and activated right after, and activation
+  // messages correct this should the system decide otherwise.
+  mActive = true;
   if (mMinimized) {
     mMinimized = false;
     if (mMuteOnLostFocus) Unmute(true);

@@ -42,7 +42,6 @@ bool HeadlessWindow::PollMessage(WindowMessage& out) {
 
 void HeadlessWindow::Show(bool activate) {
   mShown = true;
-  if (activate) mActive = true;
 }
 
 int HeadlessWindow::ShowMessageBox(const std::string& text, const std::string& caption, int flags) {

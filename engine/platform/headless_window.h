@@ -23,7 +23,6 @@ class HeadlessWindow final : public PlatformWindow {
   // Scripting and inspection.
   void Post(const WindowMessage& message) { mScript.push_back(message); }
   size_t GetPendingCount() const { return mScript.size(); }
-  void SetActive(bool active) { mActive = active; }
   void SetMouse(int x, int y, bool inside) {
     mMouse = Point(x, y);
     mMouseInside = inside;
@@ -50,9 +49,6 @@ class HeadlessWindow final : public PlatformWindow {
   void Show(bool activate) override;
   void Hide() override { mShown = false; }
   void Raise() override { mShown = true; }
-  bool IsActive() override { return mActive; }
-  bool IsMinimized() override { return false; }
-  Point GetPosition() override { return Point(mOptions.mX, mOptions.mY); }
   bool IsMouseInside() override { return mMouseInside; }
   Point GetMousePosition() override { return mMouse; }
   void SetMouseCapture(bool on) override { mCaptured = on; }
@@ -71,7 +67,6 @@ class HeadlessWindow final : public PlatformWindow {
   Rect mWorkArea{0, 0, 1280, 1024};
   Point mMouse;
   bool mMouseInside = false;
-  bool mActive = true;
   bool mShown = false;
   bool mCaptured = false;
   bool mFailNextCreate = false;

@@ -53,9 +53,6 @@ class PlatformWindow {
   virtual void Hide() = 0;
   // Restores a minimised window and raises it.
   virtual void Raise() = 0;
-  virtual bool IsActive() = 0;
-  virtual bool IsMinimized() = 0;
-  virtual Point GetPosition() = 0;
 
   // The pointer is over this window's client area (and no other window covers it).
   virtual bool IsMouseInside() = 0;

@@ -23,7 +23,8 @@ bool SdlWindow::InitVideo(std::string& error) {
   // nobody can see is no display. The dummy and offscreen drivers count only when asked for by name.
   const char* driver = SDL_GetCurrentVideoDriver();
   const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
-  bool invisible = driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+  bool invisible =
+      driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
   if (invisible && (wanted == nullptr || SDL_strcasecmp(wanted, driver) != 0)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     error = "no display found (DISPLAY and WAYLAND_DISPLAY are not set or not reachable)";
@@ -222,20 +223,6 @@ void SdlWindow::Raise() {
   SDL_RaiseWindow(mWindow);
 }
 
-bool SdlWindow::IsActive() {
-  return mWindow != nullptr && (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_INPUT_FOCUS) != 0;
-}
-
-bool SdlWindow::IsMinimized() {
-  return mWindow != nullptr && (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_MINIMIZED) != 0;
-}
-
-Point SdlWindow::GetPosition() {
-  Point p;
-  if (mWindow != nullptr) SDL_GetWindowPosition(mWindow, &p.mX, &p.mY);
-  return p;
-}
-
 bool SdlWindow::IsMouseInside() {
   if (mWindow == nullptr || SDL_GetMouseFocus() != mWindow) return false;
   int x = 0, y = 0, w = 0, h = 0;
@@ -305,7 +292,8 @@ int SdlWindow::ShowMessageBox(const std::string& text, const std::string& captio
   // Always on standard error too: without a display that is the only place it shows.
   std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
   const char* driver = SDL_GetCurrentVideoDriver();
-  bool hasDisplay = driver != nullptr && SDL_strcmp(driver, "dummy") != 0 && SDL_strcmp(driver, "offscreen") != 0;
+  bool hasDisplay =
+      driver != nullptr && SDL_strcmp(driver, "dummy") != 0 && SDL_strcmp(driver, "offscreen") != 0;
   if (hasDisplay) SDL_ShowSimpleMessageBox(sdlFlags, caption.c_str(), text.c_str(), mWindow);
   return 1;
 }

@@ -26,9 +26,6 @@ class SdlWindow final : public PlatformWindow {
   void Show(bool activate) override;
   void Hide() override;
   void Raise() override;
-  bool IsActive() override;
-  bool IsMinimized() override;
-  Point GetPosition() override;
   bool IsMouseInside() override;
   Point GetMousePosition() override;
   void SetMouseCapture(bool on) override;
