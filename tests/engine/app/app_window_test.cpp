@@ -119,5 +119,20 @@ TEST(AppWindow, DirtyWidgetsReachTheWindowThroughTheBackBuffer) {
   app.GetWidgetManager()->RemoveChildWidget(&square);
 }
 
+TEST(AppBrowser, OnlyWebAddressesAreHandedToTheBrowser) {
+  class App final : public testing::HeadlessApp {
+   public:
+    std::vector<std::string> mFailed;
+    void OnBrowserOpenFailed(const std::string& url) override {
+      HeadlessApp::OnBrowserOpenFailed(url);
+      mFailed.push_back(url);
+    }
+  } app;
+  const std::vector<std::string> refused = {"file:///etc/passwd", "javascript:alert(1)", "-n http://x",
+                                            "https://example.org/\n--help", "ftp://example.org"};
+  for (const std::string& url : refused) EXPECT_FALSE(app.OpenBrowser(url)) << url;
+  EXPECT_EQ(app.mFailed, refused);
+}
+
 }  // namespace
 }  // namespace vantor
