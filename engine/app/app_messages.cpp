@@ -93,6 +93,8 @@ void VantorAppBase::ProcessDeferredMessage(const WindowMessage& message) {
       if (mRunning && !mWindowHidden) {
         CheckBrowserProgress();
         CheckMouseInside();
+        // Between frames the software cursor still follows the pointer.
+        if (mSoftwareCursorImage != nullptr && mDisplay != nullptr) mDisplay->PresentCursorMove();
       }
       break;
     case MessageKind::KeyDown:
@@ -286,9 +288,9 @@ void VantorAppBase::EnableCustomCursors(bool enabled) {
 
 void VantorAppBase::SetSoftwareCursorImage(Image* image) {
   if (image == mSoftwareCursorImage) return;
-  // The display draws this image over every presented frame and moves it with the pointer.
+  // The display draws this image over every presented frame; the cursor thread moves it.
   mSoftwareCursorImage = image;
-  mForceRedraw = true;
+  if (mDisplay != nullptr && mDisplay->SetCursorImage(image)) mForceRedraw = true;
 }
 
 void VantorAppBase::ApplyCursor() {

@@ -252,6 +252,7 @@ void VantorAppBase::ReapplyScreenMode() {
 
 void VantorAppBase::SetAlphaDisabled(bool disabled) {
   if (mDisplay == nullptr) return;
+  mDisplay->SetAlphaDisabled(disabled);
   mWidgetManager->mScreenImage = mDisplay->GetScreenImage();
   mWidgetManager->MarkAllDirty();
 }
@@ -287,9 +288,17 @@ void VantorAppBase::StartLoadingThread() {
 }
 
 void VantorAppBase::CursorThreadLoop() {
-  // Keeps a software cursor following the pointer between frames.
+  // Keeps a software cursor at the pointer; the display draws it there at the next present.
+  Point last(-1, -1);
   while (!mShutdown) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    DDInterface* display = mDisplay.get();
+    if (display == nullptr || display->GetCursorImage() == nullptr) continue;
+    Point window = mPlatformWindow->GetMousePosition();
+    Point position = mWidgetManager->MapMouseToScreen(window.mX, window.mY);
+    if (position == last) continue;
+    last = position;
+    display->SetCursorPos(position.mX, position.mY);
   }
   mCursorThreadRunning = false;
 }
