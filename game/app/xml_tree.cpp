@@ -75,7 +75,7 @@ std::unique_ptr<CXmlNode> LoadXmlTree(const std::string& path) {
   return ParseXmlTree(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-bool SaveXmlTree(const std::string& path, const CXmlNode& root) {
+std::string FormatXmlTree(const CXmlNode& root) {
   TiXmlDocument document;
   BuildElement(root, document);
   TiXmlPrinter printer;
@@ -83,8 +83,13 @@ bool SaveXmlTree(const std::string& path, const CXmlNode& root) {
   std::string text = kDeclaration + printer.Str();
 
   // Replacing a good file with one that cannot be read back would lose it.
-  if (ParseXmlTree(text) == nullptr) return false;
-  return vantor::WriteFileAtomically(path, text);
+  if (ParseXmlTree(text) == nullptr) return {};
+  return text;
+}
+
+bool SaveXmlTree(const std::string& path, const CXmlNode& root) {
+  std::string text = FormatXmlTree(root);
+  return !text.empty() && vantor::WriteFileAtomically(path, text);
 }
 
 }  // namespace zorvik

@@ -22,4 +22,8 @@ std::unique_ptr<CXmlNode> ParseXmlTree(std::string_view text);
 // back (an element or attribute name XML cannot hold) is not written.
 bool SaveXmlTree(const std::string& path, const CXmlNode& root);
 
+// The text SaveXmlTree writes, for callers that place the file themselves;
+// empty when the tree would not read back.
+std::string FormatXmlTree(const CXmlNode& root);
+
 }  // namespace zorvik
