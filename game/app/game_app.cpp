@@ -1,0 +1,449 @@
+#include "game/app/game_app.h"
+
+#include <clocale>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/font/image_font.h"
+#include "engine/graphics/dd_image.h"
+#include "engine/graphics/display_image_file.h"
+#include "engine/pak/pak_file.h"
+#include "engine/pak/pak_interface.h"
+#include "engine/sound/sound_instance.h"
+#include "engine/sound/sound_manager.h"
+#include "engine/widgets/widget_manager.h"
+#include "game/app/grey_image.h"
+#include "game/app/mouse_widget.h"
+#include "game/app/screen_factory.h"
+#include "game/meta/load_screen.h"
+#include "game/play/base_board.h"
+#include "game/play/level_reader.h"
+
+namespace zorvik {
+
+namespace {
+
+constexpr const char* kFontFiles[] = {
+    "fonts/simplefont.txt",     "fonts/simpleFont_green.txt", "fonts/simplefont_small.txt",
+    "fonts/simplefont_big.txt", "fonts/simplefont_med.txt",   "fonts/dialogsFont.txt",
+    "fonts/tipsFont.txt",       "fonts/scoresFont.txt",       "fonts/snowFont.txt",
+    "fonts/fogFont.txt",        "fonts/headlinefont.txt"};
+static_assert(std::size(kFontFiles) == static_cast<size_t>(CGameFont::Count));
+
+struct CSample {
+  int mId;
+  const char* mFile;
+};
+
+// In the order they are loaded; the ice-damage variants follow.
+constexpr CSample kSamples[] = {{0, "sounds/collect_right"},
+                                {1, "sounds/collect_wrong"},
+                                {2, "sounds/switch"},
+                                {3, "sounds/cnock"},
+                                {4, "sounds/defeat"},
+                                {5, "sounds/win"},
+                                {6, "sounds/hit_metal_01"},
+                                {7, "sounds/ball_bang"},
+                                {8, "sounds/bomb"},
+                                {9, "sounds/coin_collect"},
+                                {10, "sounds/spells/basket_up"},
+                                {11, "sounds/spells/basket_down"},
+                                {12, "sounds/spells/basket_change"},
+                                {40, "sounds/spells/hammer_spell_down"},
+                                {13, "sounds/boiling_water"},
+                                {14, "sounds/time_reverse"},
+                                {15, "sounds/ice_breaking"},
+                                {16, "sounds/ice"},
+                                {41, "sounds/interface/006_wood_button_over"},
+                                {42, "sounds/interface/007_wood_button_click"},
+                                {43, "sounds/interface/008_paper_button_over"},
+                                {44, "sounds/interface/009_paper_button_click"},
+                                {45, "sounds/interface/025_scores_inc"},
+                                {46, "sounds/interface/026_salute"}};
+constexpr CSample kLateSamples[] = {{17, "sounds/unlock"}, {18, "sounds/ice_bomb"}, {39, "sounds/fog_bomb"}};
+
+constexpr const char* kSlowMotionLoop = "sounds/spells/slow_motion";
+constexpr const char* kBeeBuzzLoop = "sounds/fly_bees/01_fly_bees_looped";
+constexpr const char* kPenSound = "sounds/interface/039_pen";
+
+struct CFrameSequence {
+  const char* mPattern;
+  int mFirst;
+  int mLast;
+};
+
+constexpr CFrameSequence kFrameSequences[] = {
+    {"images/effects/explosion_small/exp_small_%.4d", 0, 15},
+    {"images/effects/exp_red/exp_red_%.4d", 0, 30},
+    {"images/effects/exp_green/exp_green_%.4d", 0, 30},
+    {"images/effects/exp_blue/exp_blue_%.4d", 0, 30},
+    {"images/effects/exp_yellow/exp_yellow_%.4d", 0, 30},
+    {"images/effects/explosion_health/exp_health_%.4d", 0, 15},
+    {"images/effects/freeze_explosion/freeze_exp_%.4d", 0, 15},
+    {"images/effects/freeze_brick_left_explosion/freeze_brick_left_explosion_%.4d", 0, 20},
+    {"images/effects/freeze_brick_right_explosion/freeze_brick_right_explosion_%.4d", 0, 20},
+    {"images/effects/ball_ice_explosion/ball_ice_explosion_%.4d", 0, 15},
+    {"images/effects/ball_fog_explosion/ball_fog_explosion_%.4d", 0, 15},
+    {"images/effects/ball_ice_radial_wave/ball_ice_radial_wave_%.4d", 1, 30},
+    {"images/effects/ball_fog_radial_wave/ball_fog_radial_wave_%.4d", 1, 30},
+    {"images/effects/ball_fog/ball_fog_%.4d", 1, 30},
+    {"images/effects/hammer_radial_wave/hammer_radial_wave_%.4d", 1, 50},
+    {"images/balls/ball_bomb/ball_bomb_%.4d", 1, 10},
+    {"images/balls/ball_health/ball_health_%.4d", 1, 10}};
+
+constexpr const char* kHammerSpellCursor = "images/hud/cursors/hammer_spell_cursor/hammer_spell_cursor_%.4d";
+constexpr int kHammerFrameCount = 30;
+constexpr float kHammerFramesPerTick = 25.0f / 100.0f;
+constexpr int kHammerCursorKind = 6;
+
+constexpr const char* kCursorImages[] = {"images/hud/cursors/pointer_cursor",
+                                         "images/hud/cursors/pickup_cursor",
+                                         "images/hud/cursors/question_cursor",
+                                         "images/hud/cursors/key_cursor",
+                                         "images/hud/cursors/hammer_cursor",
+                                         "images/hud/cursors/hammer_down_cursor",
+                                         nullptr,
+                                         "images/hud/cursors/hit_close_cursor",
+                                         "images/hud/cursors/hit_open_cursor"};
+
+constexpr const char* kResultsPicture = "images/mainmenu/statistic_menuparts/statistic_menu";
+constexpr const char* kEndGamePage = "end_game.url";
+
+std::string FormatFrame(const char* pattern, int frame) {
+  char name[256];
+  std::snprintf(name, sizeof(name), pattern, frame);
+  return name;
+}
+
+bool Contains(const std::string& text, const char* part) {
+  return text.find(part) != std::string::npos;
+}
+
+// A ".url" file names its page on a "URL=" line; a file holding just the
+// address is taken as it stands.
+std::string ReadPageAddress(const std::string& path) {
+  std::ifstream file(path);
+  std::string line, first;
+  while (std::getline(file, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("URL=", 0) == 0) return line.substr(4);
+    if (first.empty()) first = line;
+  }
+  return first;
+}
+
+}  // namespace
+
+CGameApp* GetGameApp() {
+  return static_cast<CGameApp*>(vantor::gVantorApp);
+}
+
+CGameApp::CGameApp() {
+  mProductName = "Zorvik";
+  mRegistryKey = "Zorvik";
+  mProductVersion = "1.0";
+  mWidth = 800;
+  mHeight = 600;
+  mColorDepth = 32;
+  mIsWindowed = false;
+  mCustomCursorsEnabled = true;
+  // Numbers in data files are written with a decimal point.
+  std::setlocale(LC_ALL, "C");
+}
+
+CGameApp::~CGameApp() {
+  OpenEndGamePage();
+  mResultsImage.reset();
+  mBook = CBook();
+  mBannerRows = CBannerRows();
+  // Nothing may point into the caches once they go.
+  for (int kind = 0; kind < vantor::NUM_CURSORS; ++kind) mCursorImages[kind] = nullptr;
+  ProcessSafeDeleteList();
+  if (mScreen != nullptr) {
+    GetWidgetManager()->RemoveChildWidget(mScreen);
+    delete mScreen;
+    mScreen = nullptr;
+  }
+  if (mMouseWidget != nullptr) {
+    GetWidgetManager()->RemoveChildWidget(mMouseWidget);
+    delete mMouseWidget;
+    mMouseWidget = nullptr;
+  }
+  for (vantor::SoundInstance* loop : {mSlowMotionLoop, mBeeBuzz, mPen, mScoreCounting, mCelebration}) {
+    if (loop != nullptr) loop->Release();
+  }
+  mImages.clear();
+  mGreyImages.clear();
+}
+
+void CGameApp::OpenEndGamePage() {
+  if (!std::filesystem::exists(kEndGamePage)) return;
+  std::string address = ReadPageAddress(kEndGamePage);
+  if (!address.empty()) OpenBrowser(address, false);
+}
+
+void CGameApp::Init() {
+  vantor::VantorAppBase::Init();
+  if (mShutdown) return;
+  mMusic = CMusicChannels(GetMusicInterface());
+
+  LoadGameSettings(mSettings);
+  LoadFonts();
+  LoadTexts();
+  mProfiles = std::make_unique<CProfileStore>(vantor::GetAppDataFolder());
+  mProfiles->LoadProfiles();
+  LoadBook(mBook, mTexts, *this);
+  LoadBannerRows(mBannerRows, *this);
+  LoadSamples();
+  for (const CSample& sample : kLateSamples) {
+    if (GetSoundManager() != nullptr) GetSoundManager()->LoadSound(sample.mId, sample.mFile);
+  }
+  mSlowMotionLoop = MakeLoop(kSlowMotionLoop);
+  LoadFrameSequences();
+  LoadCursors();
+
+  if (vantor::Image* statistics = GetImage(kResultsPicture)) {
+    mResultsImage = std::make_unique<vantor::DDImage>(GetDisplay());
+    mResultsImage->Create(statistics->GetWidth(), statistics->GetHeight());
+  }
+  SwitchScreen("data/loadscreen.xml");
+}
+
+// The window takes its title when it is created, so the text table is read
+// just before that rather than after the fonts.
+void CGameApp::CreateMainWindow() {
+  LoadTexts();
+  mTitle = mTexts.GetText(1);
+  vantor::VantorAppBase::CreateMainWindow();
+}
+
+void CGameApp::LoadTexts() {
+  if (mTextsLoaded) return;
+  mTexts.Load();
+  mTextsLoaded = true;
+}
+
+void CGameApp::LoadFonts() {
+  vantor::FontResources resources;
+  resources.mLoadImage = [this](const std::string& path) -> std::unique_ptr<vantor::Image> {
+    return vantor::LoadDisplayImage(GetDisplay(), path, true);
+  };
+  // A missing font is an empty entry, not a message: its text is not drawn.
+  resources.mShowError = [](const std::string&) {};
+  for (size_t i = 0; i < mFonts.size(); ++i) {
+    mFonts[i] = std::make_unique<vantor::ImageFont>(resources, kFontFiles[i]);
+  }
+}
+
+void CGameApp::LoadSamples() {
+  vantor::SoundManager* sounds = GetSoundManager();
+  if (sounds == nullptr) return;
+  for (const CSample& sample : kSamples) sounds->LoadSound(sample.mId, sample.mFile);
+  for (int id = 29; id <= 38; ++id) sounds->LoadSound(id, FormatFrame("sounds/ice_damage_%.2i", id % 3));
+  for (int id = 19; id <= 28; ++id) sounds->LoadSound(id, "sounds/ice_damage_01");
+}
+
+void CGameApp::LoadFrameSequences() {
+  for (const CFrameSequence& sequence : kFrameSequences) {
+    std::vector<vantor::Image*>& frames = mFrameSequences[sequence.mPattern];
+    frames.clear();
+    for (int frame = sequence.mFirst; frame <= sequence.mLast; ++frame) {
+      frames.push_back(GetImage(FormatFrame(sequence.mPattern, frame)));
+    }
+  }
+}
+
+const std::vector<vantor::Image*>& CGameApp::GetFrames(const std::string& pattern) const {
+  static const std::vector<vantor::Image*> kNone;
+  auto found = mFrameSequences.find(pattern);
+  return found == mFrameSequences.end() ? kNone : found->second;
+}
+
+void CGameApp::LoadCursors() {
+  for (int frame = 1; frame <= kHammerFrameCount; ++frame) {
+    mHammerFrames.push_back(GetImage(FormatFrame(kHammerSpellCursor, frame)));
+  }
+  for (int kind = 0; kind < static_cast<int>(std::size(kCursorImages)); ++kind) {
+    if (kCursorImages[kind] != nullptr) SetCursorImage(kind, GetImage(kCursorImages[kind]));
+  }
+  SetCursorImage(kHammerCursorKind, mHammerFrames.front());
+  SetCursor(0);
+}
+
+void CGameApp::LoadingThreadBody() {
+  mBossLevels = ScanBossLevels();
+  PreloadFolder("images");
+  PreloadArchive();
+}
+
+void CGameApp::PreloadFolder(const std::string& folder) {
+  vantor::PakFindData entry;
+  vantor::PakFind* find = vantor::PakFindFirst((folder + "/*.*").c_str(), &entry);
+  if (find == nullptr) return;
+  do {
+    if (mShutdown) break;
+    if (entry.mIsHidden || entry.mFileName == "." || entry.mFileName == "..") continue;
+    if (entry.mIsDirectory) {
+      PreloadFolder(folder + "/" + entry.mFileName);
+    } else if (Contains(entry.mFileName, ".jpg") || Contains(entry.mFileName, ".png")) {
+      std::string name = entry.mFileName.substr(0, entry.mFileName.rfind('.'));
+      GetImage(folder + "/" + name);
+    }
+  } while (vantor::PakFindNext(find, &entry));
+  vantor::PakEndFind(find);
+}
+
+void CGameApp::PreloadArchive() {
+  vantor::PakInterface* pak = vantor::PakInterface::Instance();
+  if (pak == nullptr) return;
+  for (const vantor::PakEntryInfo& entry : pak->ListArchivedFiles()) {
+    if (mShutdown) return;
+    const std::string& name = entry.mStoredName;
+    if (Contains(name, ".PNG") || Contains(name, ".JPG") || Contains(name, ".png") ||
+        Contains(name, ".jpg")) {
+      GetImage(name);
+    }
+  }
+}
+
+void CGameApp::OnLoadingComplete() {
+  if (mShutdown) return;
+  if (auto* loadScreen = dynamic_cast<CLoadScreen*>(mScreen)) {
+    loadScreen->OnLoadingFinished();
+  } else {
+    SwitchScreen("data/mainmenu.xml");
+  }
+}
+
+void CGameApp::UpdateTick() {
+  vantor::VantorAppBase::UpdateTick();
+  if (!mActive) return;
+  AdvanceHammerCursor();
+  UpdateSlowMotionLoop();
+}
+
+void CGameApp::AdvanceHammerCursor() {
+  if (mCursorNum != kHammerCursorKind || mHammerFrames.empty()) return;
+  const int before = static_cast<int>(mHammerFrame);
+  mHammerFrame += kHammerFramesPerTick;
+  if (mHammerFrame >= kHammerFrameCount) mHammerFrame -= kHammerFrameCount;
+  const int now = static_cast<int>(mHammerFrame);
+  if (now != before) SetCursorImage(kHammerCursorKind, mHammerFrames[static_cast<size_t>(now)]);
+}
+
+void CGameApp::UpdateSlowMotionLoop() {
+  mSlowMotionVolume += mSlowMotionRequested ? 0.01f : -0.01f;
+  mSlowMotionVolume = std::clamp(mSlowMotionVolume, 0.0f, 1.0f);
+  mSlowMotionRequested = false;
+  if (mSlowMotionLoop == nullptr) return;
+  mSlowMotionLoop->SetVolume(mSlowMotionVolume);
+  if (mSlowMotionVolume > 0.0f && !mSlowMotionLoop->IsPlaying()) {
+    mSlowMotionLoop->Play(true, false);
+  } else if (mSlowMotionVolume <= 0.0f && mSlowMotionLoop->IsPlaying()) {
+    mSlowMotionLoop->Stop();
+  }
+}
+
+void CGameApp::SetCursor(int kind) {
+  vantor::VantorAppBase::SetCursor(mCustomCursorsEnabled ? kind : 0);
+}
+
+CBaseBoard* CGameApp::SwitchScreen(const std::string& fileName, bool storyCheck) {
+  const std::string target = storyCheck && mProfiles != nullptr
+                                 ? ApplyStoryCheck(fileName, mProfiles->GetCurrentLevelFile())
+                                 : fileName;
+  vantor::WidgetManager* widgets = GetWidgetManager();
+  if (mScreen != nullptr) {
+    widgets->RemoveChildWidget(mScreen);
+    DeferDelete(mScreen);
+    mScreen = nullptr;
+  }
+  std::unique_ptr<CBaseBoard> screen = CreateScreen(target);
+  if (mMouseWidget == nullptr) {
+    mMouseWidget = new CMouseWidget();
+    mMouseWidget->SetBounds(0, 0, mWidth, mHeight);
+    widgets->AddChildWidget(mMouseWidget);
+  }
+  screen->SetBounds(0, 0, mWidth, mHeight);
+  mScreen = screen.release();
+  widgets->AddChildWidget(mScreen);
+  widgets->SetFocus(mScreen);
+  return mScreen;
+}
+
+vantor::Image* CGameApp::GetImage(const std::string& path) {
+  std::lock_guard<std::mutex> lock(mImageLock);
+  auto cached = mImages.find(path);
+  if (cached != mImages.end()) return cached->second.get();
+  std::unique_ptr<vantor::DDImage> image = vantor::LoadDisplayImage(GetDisplay(), path, true);
+  if (image == nullptr) return nullptr;
+  image->SetPurgeBits(true);
+  return (mImages[path] = std::move(image)).get();
+}
+
+vantor::Image* CGameApp::GetGreyImage(const std::string& path) {
+  std::lock_guard<std::mutex> lock(mImageLock);
+  auto cached = mGreyImages.find(path);
+  if (cached != mGreyImages.end()) return cached->second.get();
+  std::unique_ptr<vantor::DDImage> image = vantor::LoadDisplayImage(GetDisplay(), path, true);
+  if (image == nullptr) return nullptr;
+  if (uint32_t* bits = image->GetBits()) {
+    MakeGrey(bits, static_cast<size_t>(image->GetWidth()) * static_cast<size_t>(image->GetHeight()));
+    image->BitsChanged();
+  }
+  image->SetPurgeBits(true);
+  return (mGreyImages[path] = std::move(image)).get();
+}
+
+void CGameApp::PlaySoundFile(const std::string& path) {
+  vantor::SoundManager* sounds = GetSoundManager();
+  if (sounds == nullptr) return;
+  int id = sounds->LoadSound(path);
+  if (id < 0) return;
+  if (vantor::SoundInstance* instance = sounds->GetSoundInstance(id)) instance->Play(false, true);
+}
+
+vantor::SoundInstance* CGameApp::MakeLoop(const std::string& file) {
+  vantor::SoundManager* sounds = GetSoundManager();
+  if (sounds == nullptr) return nullptr;
+  int id = sounds->LoadSound(file);
+  return id < 0 ? nullptr : sounds->GetSoundInstance(id);
+}
+
+void CGameApp::StartBeeBuzz() {
+  if (mBeeBuzz == nullptr) mBeeBuzz = MakeLoop(kBeeBuzzLoop);
+  StartLoop(mBeeBuzz);
+}
+
+void CGameApp::StartPenSound() {
+  if (mPen == nullptr) mPen = MakeLoop(kPenSound);
+  StartLoop(mPen);
+}
+
+void CGameApp::StartLoop(vantor::SoundInstance* loop) {
+  if (loop != nullptr && !loop->IsPlaying()) loop->Play(true, false);
+}
+
+void CGameApp::StopLoop(vantor::SoundInstance* loop) {
+  if (loop != nullptr) loop->Stop();
+}
+
+vantor::SoundInstance** CGameApp::LoopingSample(int id) {
+  if (id == kSampleScoreCounting) return &mScoreCounting;
+  if (id == kSampleCelebration) return &mCelebration;
+  return nullptr;
+}
+
+void CGameApp::StartLoopingSample(int id) {
+  vantor::SoundInstance** loop = LoopingSample(id);
+  if (loop == nullptr || GetSoundManager() == nullptr) return;
+  if (*loop == nullptr) *loop = GetSoundManager()->GetSoundInstance(id);
+  StartLoop(*loop);
+}
+
+void CGameApp::StopLoopingSample(int id) {
+  if (vantor::SoundInstance** loop = LoopingSample(id)) StopLoop(*loop);
+}
+
+}  // namespace zorvik

@@ -1,0 +1,17 @@
+// The world map between levels.
+// Stands empty until its screen is built; the screen flow already runs
+// through it.
+#pragma once
+
+#include <string>
+
+#include "game/play/base_board.h"
+
+namespace zorvik {
+
+class CMapBoard final : public CBaseBoard {
+ public:
+  explicit CMapBoard(std::string fileName) : CBaseBoard(std::move(fileName)) {}
+};
+
+}  // namespace zorvik

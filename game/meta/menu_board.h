@@ -1,0 +1,17 @@
+// The main menu.
+// Stands empty until its screen is built; the screen flow already runs
+// through it.
+#pragma once
+
+#include <string>
+
+#include "game/play/base_board.h"
+
+namespace zorvik {
+
+class CMenuBoard final : public CBaseBoard {
+ public:
+  explicit CMenuBoard(std::string fileName) : CBaseBoard(std::move(fileName)) {}
+};
+
+}  // namespace zorvik

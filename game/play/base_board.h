@@ -1,0 +1,38 @@
+// The base of every full-screen screen (menu, map, stories, hall of fame, the
+// loading screen and the game board): a widget with its data file name that
+// fades in from black when it is built and keeps the fader over everything.
+#pragma once
+
+#include <string>
+
+#include "engine/widgets/button_listener.h"
+#include "engine/widgets/widget.h"
+
+namespace zorvik {
+
+// Lowered by the game board while its win banner runs; the bees read it.
+extern float gLevelEnd;
+
+class CBaseBoard : public vantor::Widget, public vantor::ButtonListener {
+ public:
+  explicit CBaseBoard(std::string fileName);
+  ~CBaseBoard() override = default;
+
+  const std::string& GetFileName() const { return mFileName; }
+
+  void Update() override;
+  void DrawOnTop(vantor::Graphics* g, int priority) override;
+  // Queues the fader's on-top pass before the board's own drawing, so that
+  // boards overriding Draw need not remember to.
+  void DrawTree(vantor::ModalFlags* flags, vantor::Graphics* g) override;
+
+  // Called on the current board when the options or the credits dialog closes.
+  virtual void OnOptionsClosed() {}
+  virtual void OnCreditsClosed() {}
+
+ protected:
+  std::string mFileName;
+  bool mPaused = false;
+};
+
+}  // namespace zorvik

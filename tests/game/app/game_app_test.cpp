@@ -1,0 +1,71 @@
+#include "game/app/game_app.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/platform/clock.h"
+#include "engine/platform/headless_window.h"
+#include "engine/platform/user_folders.h"
+#include "game/meta/load_screen.h"
+#include "game/meta/map_board.h"
+#include "game/meta/menu_board.h"
+#include "game/meta/story_board.h"
+
+namespace zorvik {
+namespace {
+
+// The game application on the headless window with a profile folder of its
+// own, emptied before each test.
+class GameAppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    mApp.SetPlatform(std::make_unique<vantor::HeadlessWindow>(), std::make_unique<vantor::ManualClock>());
+    mApp.mProductName = "ZorvikAppTest";
+    mApp.mRegistryKey = "ZorvikAppTest";
+    mApp.mIsWindowed = true;
+    mApp.mOnlyOneInstance = false;
+    mApp.mAutoStartLoadingThread = false;
+    mApp.mNoSoundNeeded = true;
+    mApp.mChangeDirTo.clear();
+    mApp.ParseCommandLine("zorvik");
+    std::filesystem::remove_all(vantor::GetDataHome() / "ZorvikAppTest");
+    mApp.Init();
+  }
+
+  CGameApp mApp;
+};
+
+TEST_F(GameAppTest, StartsOnTheLoadingScreenAndGoesToTheMenuWhenLoaded) {
+  EXPECT_NE(dynamic_cast<CLoadScreen*>(mApp.GetCurrentScreen()), nullptr);
+  mApp.LoadingThreadBody();
+  mApp.OnLoadingComplete();
+  EXPECT_NE(dynamic_cast<CMenuBoard*>(mApp.GetCurrentScreen()), nullptr);
+  EXPECT_EQ(mApp.GetCurrentScreen()->GetFileName(), "data/mainmenu.xml");
+  mApp.ProcessSafeDeleteList();
+}
+
+TEST_F(GameAppTest, ANewPlayerSeesTheOpeningStoryOnTheWayToTheMap) {
+  EXPECT_NE(dynamic_cast<CStoryBoard*>(mApp.SwitchScreen("data/map.xml", true)), nullptr);
+  EXPECT_EQ(mApp.GetCurrentScreen()->GetFileName(), "data/start_story.xml");
+  EXPECT_NE(dynamic_cast<CMapBoard*>(mApp.SwitchScreen("data/map.xml", false)), nullptr);
+
+  mApp.GetProfileStore().CreateProfile(L"p");
+  EXPECT_NE(dynamic_cast<CStoryBoard*>(mApp.SwitchScreen("data/map.xml", true)), nullptr);
+  mApp.GetProfileStore().AdvanceLevel(1);
+  EXPECT_NE(dynamic_cast<CMapBoard*>(mApp.SwitchScreen("data/map.xml", true)), nullptr);
+  mApp.ProcessSafeDeleteList();
+}
+
+TEST_F(GameAppTest, MissingPicturesAreNoneAndCursorsFollowTheSetting) {
+  EXPECT_EQ(mApp.GetImage("images/nothing_here"), nullptr);
+  EXPECT_EQ(mApp.GetGreyImage("images/nothing_here"), nullptr);
+  mApp.SetCursor(4);
+  EXPECT_EQ(mApp.mCursorNum, 4);
+  mApp.mCustomCursorsEnabled = false;
+  mApp.SetCursor(4);
+  EXPECT_EQ(mApp.mCursorNum, 0);
+}
+
+}  // namespace
+}  // namespace zorvik
