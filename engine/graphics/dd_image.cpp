@@ -218,29 +218,21 @@ void DDImage::FillScanLinesWithCoverage(const Span* spans, int count, const Colo
   DrawCoveredPixels(renderer, pixels, color, drawMode);
 }
 
-// Each pixel is a 1 x 1 quad of its own colour, so one call draws them all.
+// Pixels of equal coverage share one blend colour, so each group is one
+// point-drawing call (lines have a few dozen coverage values at most).
 void DDImage::DrawCoveredPixels(SDL_Renderer* renderer, const std::vector<CoveredPixel>& pixels,
                                 const Color& color, int drawMode) {
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
-  vertices.reserve(pixels.size() * 4);
-  indices.reserve(pixels.size() * 6);
-  for (const CoveredPixel& p : pixels) {
-    if (p.coverage <= 0) continue;
-    SDL_Color c{Channel(color.mRed), Channel(color.mGreen), Channel(color.mBlue),
-                Uint8(blend::Mul255(Channel(color.mAlpha), uint32_t(p.coverage)))};
-    int base = int(vertices.size());
-    float x = float(p.x), y = float(p.y);
-    vertices.push_back(SDL_Vertex{{x, y}, c, {0, 0}});
-    vertices.push_back(SDL_Vertex{{x + 1, y}, c, {0, 0}});
-    vertices.push_back(SDL_Vertex{{x + 1, y + 1}, c, {0, 0}});
-    vertices.push_back(SDL_Vertex{{x, y + 1}, c, {0, 0}});
-    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
-  }
-  if (vertices.empty()) return;
+  std::vector<SDL_Point> byCoverage[256];
+  for (const CoveredPixel& p : pixels)
+    if (p.coverage > 0) byCoverage[std::min(p.coverage, 255)].push_back(SDL_Point{p.x, p.y});
   SDL_SetRenderDrawBlendMode(renderer, BlendModeFor(drawMode));
-  SDL_RenderGeometry(renderer, nullptr, vertices.data(), int(vertices.size()), indices.data(),
-                     int(indices.size()));
+  for (int coverage = 1; coverage < 256; ++coverage) {
+    const std::vector<SDL_Point>& points = byCoverage[coverage];
+    if (points.empty()) continue;
+    SDL_SetRenderDrawColor(renderer, Channel(color.mRed), Channel(color.mGreen), Channel(color.mBlue),
+                           Uint8(blend::Mul255(Channel(color.mAlpha), uint32_t(coverage))));
+    SDL_RenderDrawPoints(renderer, points.data(), int(points.size()));
+  }
 }
 
 void DDImage::CopyEx(Image* source, const SDL_FRect& dest, const Rect& srcRect, const Rect& clip,

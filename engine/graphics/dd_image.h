@@ -66,7 +66,7 @@ class DDImage : public MemoryImage {
   // The source's texture set up for a draw, or none when it cannot be drawn.
   SDL_Texture* PrepareSource(Image* source, const Rect& srcRect, const Color& color, int drawMode,
                              bool smooth);
-  // Blends one colour into single pixels, each with its own coverage.
+  // Blends one colour into single pixels, each with its own coverage (alpha scale).
   struct CoveredPixel {
     int x, y, coverage;
   };

@@ -22,8 +22,8 @@ void SharedImageRef::Release() {
   mShared = nullptr;
 }
 
-SharedImageRef SharedImageMap::Acquire(DDInterface* display, const std::string& name, const std::string& variant,
-                                       bool* isNew) {
+SharedImageRef SharedImageMap::Acquire(DDInterface* display, const std::string& name,
+                                       const std::string& variant, bool* isNew) {
   std::lock_guard<std::recursive_mutex> guard(mLock);
   SharedImage& shared = mImages[{name, variant}];
   bool created = shared.mImage == nullptr;

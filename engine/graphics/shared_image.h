@@ -42,7 +42,8 @@ class SharedImageMap final {
   // lock guards the map (the display's lock, shared with the loading thread).
   explicit SharedImageMap(std::recursive_mutex& lock) : mLock(lock) {}
 
-  SharedImageRef Acquire(DDInterface* display, const std::string& name, const std::string& variant, bool* isNew);
+  SharedImageRef Acquire(DDInterface* display, const std::string& name, const std::string& variant,
+                         bool* isNew);
   // Deletes the images nobody uses any more.
   void ReleaseUnused();
   size_t GetCount() const { return mImages.size(); }

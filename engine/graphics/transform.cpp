@@ -6,7 +6,6 @@ void Transform::Translate(float x, float y) {
   if (!mComplex) {
     mTransX2 += x;
     mTransY2 += y;
-    mNeedCalcMatrix = true;
     return;
   }
   mMatrix = Matrix3::Translation(x, y) * mMatrix;
@@ -18,7 +17,6 @@ void Transform::Scale(float sx, float sy) {
   if (!mComplex) {
     mScaleX *= sx;
     mScaleY *= sy;
-    mNeedCalcMatrix = true;
     return;
   }
   mMatrix = Matrix3::Scale(sx, sy) * mMatrix;
@@ -29,7 +27,6 @@ void Transform::RotateRad(float radians) {
   if (!mComplex && mHaveScale) MakeComplex();
   if (!mComplex) {
     mRot += radians;
-    mNeedCalcMatrix = true;
     return;
   }
   mMatrix = Matrix3::Rotation(radians) * mMatrix;
@@ -44,7 +41,6 @@ Matrix3 Transform::SimpleMatrix() const {
 void Transform::MakeComplex() {
   mMatrix = SimpleMatrix();
   mComplex = true;
-  mNeedCalcMatrix = false;
 }
 
 const Matrix3& Transform::GetMatrix() const {

@@ -10,7 +10,6 @@ namespace vantor {
 
 class Transform final {
  public:
-  bool mNeedCalcMatrix = true;
   bool mComplex = false;
   bool mHaveRot = false;
   bool mHaveScale = false;

@@ -126,6 +126,15 @@ void DrawScene(Graphics& g, const SceneImages& images) {
   g.DrawImage(checker, 220, 170);
   g.PopState();
   g.DrawImageCel(ball, 270, 180, 0);
+
+  // Scan-line fills straight on the destination, plain and with a coverage ramp.
+  Span spans[8];
+  for (int i = 0; i < 8; ++i) spans[i] = Span{214 + i, 222 + i, 40 - 2 * i};
+  g.mDestImage->FillScanLines(spans, 4, Color(255, 80, 80, 200), DRAWMODE_NORMAL);
+  std::vector<uint8_t> ramp(40 * 4);
+  for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = uint8_t((i % 40) * 6);
+  g.mDestImage->FillScanLinesWithCoverage(spans + 4, 4, Color(80, 255, 80), DRAWMODE_ADDITIVE, ramp.data(),
+                                          222, 218, 40, 4);
 }
 
 SceneRenders RenderSceneBothWays() {
