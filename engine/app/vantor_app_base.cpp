@@ -10,6 +10,7 @@
 
 #include "engine/app/drawn_cursors.h"
 #include "engine/graphics/dd_interface.h"
+#include "engine/pak/pak_interface.h"
 #include "engine/platform/sdl_window.h"
 #include "engine/platform/user_folders.h"
 #include "engine/sound/music_interface.h"
@@ -49,6 +50,7 @@ void SetAppDataFolder(const std::string& folder) {
 VantorAppBase::VantorAppBase()
     : mProductVersion(ReadProductVersion("")),
       mChangeDirTo(GetExecutableFolder().string()),
+      mPakInterface(std::make_unique<PakInterface>()),
       mPlatformWindow(std::make_unique<SdlWindow>()),
       mClock(std::make_unique<SystemClock>()) {
   gVantorApp = this;
@@ -70,6 +72,7 @@ VantorAppBase::~VantorAppBase() {
   mSoundManager.reset();
   mDisplay.reset();
   mPlatformWindow.reset();
+  mPakInterface.reset();
   if (gVantorApp == this) gVantorApp = nullptr;
 }
 
@@ -114,7 +117,8 @@ void VantorAppBase::Init() {
   if (!OnChangeDirectory(mChangeDirTo) && !mChangeDirTo.empty())
     std::filesystem::current_path(mChangeDirTo, error);
 
-  // The archive "main.pak" is opened here (files are read from disk when it is absent).
+  // Without "main.pak" every file is read from the disk.
+  mPakInterface->AddArchive("main.pak");
 
   if (mOnlyOneInstance && !mInstanceLock.Acquire(mProductName + "Mutex")) OnSecondInstance();
   if (mShutdown) return;

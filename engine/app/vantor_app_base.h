@@ -29,6 +29,7 @@ class DDInterface;
 class Dialog;
 class Image;
 class MusicInterface;
+class PakInterface;
 class SoundManager;
 class Widget;
 class WidgetManager;
@@ -225,6 +226,8 @@ class VantorAppBase : public ButtonListener, public DialogListener {
   std::wstring GetString(const std::string& id, const std::wstring& fallback) const;
   void SetString(const std::string& id, const std::wstring& text) { mStringTable[id] = text; }
   WidgetManager* GetWidgetManager() const { return mWidgetManager.get(); }
+  // The archive file system every data read goes through ("main.pak" once Init ran).
+  PakInterface* GetPakInterface() const { return mPakInterface.get(); }
   bool Is3DAccelerated() const;
   void SetCursorImage(int kind, Image* image);
   void EnableCustomCursors(bool enabled);
@@ -248,6 +251,8 @@ class VantorAppBase : public ButtonListener, public DialogListener {
   // Ends the process; tests override it to observe the exit instead.
   virtual void EndProcess(int exitCode);
 
+  // Made first and destroyed last, so it is the process-wide instance for every file read.
+  std::unique_ptr<PakInterface> mPakInterface;
   std::unique_ptr<WidgetManager> mWidgetManager;
   std::unique_ptr<DDInterface> mDisplay;
   std::unique_ptr<SoundManager> mSoundManager;
