@@ -212,7 +212,7 @@ std::string EncodeTga(const TestPixels& pixels, int bitsPerPixel, bool runLength
   out.push_back(0);  // no id
   out.push_back(0);  // no colour map
   out.push_back(static_cast<char>(runLength ? 10 : 2));
-  out.append(5, '\0');  // colour map spec
+  out.append(5, '\0');  // colour map description
   out.append(4, '\0');  // origin
   PutU16(out, pixels.width);
   PutU16(out, pixels.height);

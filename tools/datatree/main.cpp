@@ -43,9 +43,9 @@ void CopyDataTree(ContentOutput& out) {
   for (size_t i = 1; i < args.size(); i += 2) {
     if (args[i] != "--append" || i + 1 >= args.size() || args[i + 1].find('=') == std::string::npos)
       throw std::runtime_error("expected --append NAME=FILE, got " + args[i]);
-    const std::string& spec = args[i + 1];
-    const size_t split = spec.find('=');
-    sections[spec.substr(0, split)] += out.ReadSource(spec.substr(split + 1));
+    const std::string& section = args[i + 1];
+    const size_t split = section.find('=');
+    sections[section.substr(0, split)] += out.ReadSource(section.substr(split + 1));
   }
 
   std::map<std::string, std::string> texts;  // relative path -> contents, in name order
