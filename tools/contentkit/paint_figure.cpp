@@ -1,0 +1,247 @@
+#include "tools/contentkit/paint_figure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace zorvik_tools::paint {
+
+// ---------------------------------------------------------------- timing
+
+double LoopPhase(int frame, int count) {
+  return count > 0 ? double(frame) / count : 0.0;
+}
+
+double OnceProgress(int frame, int count) {
+  return count > 1 ? double(frame) / (count - 1) : 1.0;
+}
+
+double Ease(double t, double from, double to) {
+  const double x = std::clamp((t - from) / (to - from), 0.0, 1.0);
+  return x * x * (3.0 - 2.0 * x);
+}
+
+double Lerp(double a, double b, double t) {
+  return a + (b - a) * t;
+}
+
+double Swing(double t) {
+  return std::sin(2.0 * M_PI * t);
+}
+
+// ---------------------------------------------------------------- names
+
+std::string BossFramePath(int boss, std::string_view sequence, int number) {
+  std::string stem(sequence);
+  std::erase(stem, '_');
+  char name[160];
+  std::snprintf(name, sizeof name, "images/boses/boss_0%d/%.*s/boss_0%d_%s_%.4d.png", boss,
+                int(sequence.size()), sequence.data(), boss, stem.c_str(), number);
+  return name;
+}
+
+std::string BossPicturePath(int boss, std::string_view name) {
+  char path[160];
+  std::snprintf(path, sizeof path, "images/boses/boss_0%d/%.*s.png", boss, int(name.size()), name.data());
+  return path;
+}
+
+std::string PlainFramePath(std::string_view folder, std::string_view name, int number) {
+  char path[200];
+  std::snprintf(path, sizeof path, "%.*s/%.*s_%.4d.png", int(folder.size()), folder.data(), int(name.size()),
+                name.data(), number);
+  return path;
+}
+
+// ---------------------------------------------------------------- figure
+
+Figure::Figure(cairo_t* cr, double axisX, bool mirrored) : mCr(cr), mMirrored(mirrored) {
+  cairo_get_matrix(cr, &mBase);
+  if (mirrored) {
+    cairo_matrix_t flip;
+    cairo_matrix_init(&flip, -1, 0, 0, 1, 2 * axisX, 0);
+    cairo_matrix_multiply(&mBase, &flip, &mBase);
+  }
+  cairo_matrix_t identity;
+  cairo_matrix_init_identity(&identity);
+  mStack.push_back(identity);
+}
+
+void Figure::Push(double x, double y, double degrees, double sx, double sy) {
+  cairo_matrix_t local;
+  cairo_matrix_init_translate(&local, x, y);
+  cairo_matrix_rotate(&local, degrees * M_PI / 180.0);
+  cairo_matrix_scale(&local, sx, sy);
+  cairo_matrix_t combined;
+  cairo_matrix_multiply(&combined, &local, &mStack.back());
+  mStack.push_back(combined);
+}
+
+void Figure::Pop() {
+  if (mStack.size() > 1) mStack.pop_back();
+}
+
+cairo_matrix_t Figure::Current() const {
+  cairo_matrix_t m;
+  cairo_matrix_multiply(&m, &mStack.back(), &mBase);
+  return m;
+}
+
+void Figure::ToPicture(double& x, double& y) const {
+  const cairo_matrix_t m = Current();
+  cairo_matrix_transform_point(&m, &x, &y);
+  cairo_matrix_t base;
+  cairo_get_matrix(mCr, &base);
+  cairo_matrix_invert(&base);
+  cairo_matrix_transform_point(&base, &x, &y);
+}
+
+void Figure::Path(const std::function<void(cairo_t*)>& shape) {
+  // The path keeps the coordinates it was built in; restoring the picture's
+  // matrix afterwards makes gradients and line widths picture-space again.
+  cairo_save(mCr);
+  const cairo_matrix_t m = Current();
+  cairo_set_matrix(mCr, &m);
+  shape(mCr);
+  cairo_restore(mCr);
+}
+
+void Figure::Solid(const std::function<void(cairo_t*)>& shape, Rgb fill, double outline) {
+  Path(shape);
+  FillShape(mCr, fill, outline);
+}
+
+void Figure::Flat(const std::function<void(cairo_t*)>& shape, Rgb fill, double alpha) {
+  Path(shape);
+  SetSource(mCr, fill, alpha);
+  cairo_fill(mCr);
+}
+
+void Figure::Stroke(const std::function<void(cairo_t*)>& shape, Rgb colour, double width, double alpha) {
+  Path(shape);
+  cairo_save(mCr);
+  SetSource(mCr, colour, alpha);
+  cairo_set_line_width(mCr, width);
+  cairo_set_line_cap(mCr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(mCr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(mCr);
+  cairo_restore(mCr);
+}
+
+void Figure::Ellipse(double cx, double cy, double rx, double ry, Rgb fill, double outline) {
+  Solid(
+      [&](cairo_t* c) {
+        cairo_save(c);
+        cairo_translate(c, cx, cy);
+        cairo_scale(c, std::max(rx, 0.01), std::max(ry, 0.01));
+        cairo_arc(c, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(c);
+      },
+      fill, outline);
+}
+
+void Figure::Limb(double x1, double y1, double x2, double y2, double width, Rgb fill, double outline) {
+  const double angle = std::atan2(y2 - y1, x2 - x1);
+  const double r = width / 2;
+  Solid(
+      [&](cairo_t* c) {
+        cairo_arc(c, x2, y2, r, angle - M_PI / 2, angle + M_PI / 2);
+        cairo_arc(c, x1, y1, r, angle + M_PI / 2, angle + 3 * M_PI / 2);
+        cairo_close_path(c);
+      },
+      fill, outline);
+}
+
+void Figure::Eye(double x, double y, double radius, double lookX, double lookY, double open) {
+  const Rgb white = Hex(0xFFFDF4);
+  const Rgb ink = Hex(0x2A1A10);
+  if (open < 0.15) {
+    Stroke(
+        [&](cairo_t* c) {
+          cairo_move_to(c, x - radius, y);
+          cairo_curve_to(c, x - radius * 0.4, y + radius * 0.5, x + radius * 0.4, y + radius * 0.5,
+                         x + radius, y);
+        },
+        ink, 1.8);
+    return;
+  }
+  const double ry = radius * open;
+  Ellipse(x, y, radius, ry, white, 1.4);
+  const double px = x + lookX * radius * 0.4;
+  const double py = y + lookY * ry * 0.4;
+  const double pr = radius * 0.5;
+  Flat(
+      [&](cairo_t* c) {
+        cairo_save(c);
+        cairo_translate(c, px, py);
+        cairo_scale(c, pr, std::min(pr, ry * 0.9));
+        cairo_arc(c, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(c);
+      },
+      ink);
+  // The glint sits at the top left of the pupil whichever way the figure faces.
+  double gx = px;
+  double gy = py;
+  ToPicture(gx, gy);
+  SetSource(mCr, white, 0.95);
+  cairo_arc(mCr, gx - pr * 0.35, gy - pr * 0.35, std::max(0.8, pr * 0.3), 0, 2 * M_PI);
+  cairo_fill(mCr);
+}
+
+void Figure::CrossEye(double x, double y, double radius) {
+  Stroke(
+      [&](cairo_t* c) {
+        cairo_move_to(c, x - radius, y - radius);
+        cairo_line_to(c, x + radius, y + radius);
+        cairo_move_to(c, x + radius, y - radius);
+        cairo_line_to(c, x - radius, y + radius);
+      },
+      Hex(0x2A1A10), 2.0);
+}
+
+void Figure::GroundShadow(double cx, double groundY, double halfWidth, double alpha) {
+  double x = cx;
+  double y = groundY;
+  ToPicture(x, y);
+  cairo_save(mCr);
+  cairo_translate(mCr, x, y);
+  cairo_scale(mCr, halfWidth, halfWidth * 0.18);
+  cairo_pattern_t* shade = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+  AddStop(shade, 0.0, Hex(0x1E1208), alpha);
+  AddStop(shade, 1.0, Hex(0x1E1208), 0.0);
+  cairo_set_source(mCr, shade);
+  cairo_arc(mCr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_fill(mCr);
+  cairo_pattern_destroy(shade);
+  cairo_restore(mCr);
+}
+
+// ---------------------------------------------------------------- sequences
+
+void WriteFrames(ContentOutput& out, int count, FrameSize size, double axisX, bool mirrored,
+                 const std::function<std::string(int)>& path, const PoseDrawer& draw) {
+  for (int frame = 0; frame < count; ++frame) {
+    Canvas canvas(size.width, size.height);
+    Figure figure(canvas.Cr(), axisX, mirrored);
+    draw(figure, frame);
+    out.WritePng(Destination::Pak, path(frame + 1), canvas.ToImage());
+  }
+}
+
+void WriteBossPair(ContentOutput& out, int boss, std::string_view action, int count, FrameSize size,
+                   double axisX, const PoseDrawer& draw) {
+  for (const bool right : {false, true}) {
+    const std::string sequence = std::string(action) + (right ? "_right" : "_left");
+    WriteFrames(
+        out, count, size, axisX, right, [&](int n) { return BossFramePath(boss, sequence, n); }, draw);
+  }
+}
+
+vantor::RawImage DrawPicture(FrameSize size, const std::function<void(Figure&)>& draw) {
+  Canvas canvas(size.width, size.height);
+  Figure figure(canvas.Cr(), size.width / 2.0, false);
+  draw(figure);
+  return canvas.ToImage();
+}
+
+}  // namespace zorvik_tools::paint
