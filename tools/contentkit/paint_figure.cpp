@@ -29,6 +29,15 @@ double Swing(double t) {
   return std::sin(2.0 * M_PI * t);
 }
 
+double TurnScale(double t, double narrowest) {
+  const double c = std::cos(M_PI * std::clamp(t, 0.0, 1.0));
+  return (c >= 0 ? 1.0 : -1.0) * std::max(std::abs(c), narrowest);
+}
+
+double BlowCurve(double t, double peak) {
+  return t < peak ? Ease(t, 0, peak) : 1 - Ease(t, peak, 1);
+}
+
 // ---------------------------------------------------------------- names
 
 std::string BossFramePath(int boss, std::string_view sequence, int number) {

@@ -35,6 +35,13 @@ double Ease(double t, double from = 0.0, double to = 1.0);
 double Lerp(double a, double b, double t);
 // sin(2 pi t): one full swing per unit of t.
 double Swing(double t);
+// Horizontal scale of a figure turning round over t = 0..1: 1 facing as it
+// started, -1 facing the other way, never thinner than `narrowest` so the
+// figure does not vanish edge-on.
+double TurnScale(double t, double narrowest = 0.5);
+// The strength of a blow over t = 0..1: a quick rise to 1 by `peak`, then a
+// slow recovery to 0.
+double BlowCurve(double t, double peak = 0.2);
 
 // ---------------------------------------------------------------- names
 

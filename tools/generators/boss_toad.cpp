@@ -131,8 +131,7 @@ ToadPose WalkPose(int frame, int count) {
 ToadPose TurnPose(int frame, int count) {
   const double t = OnceProgress(frame, count);
   ToadPose p;
-  const double c = std::cos(M_PI * t);
-  p.turn = (c >= 0 ? 1 : -1) * std::max(std::abs(c), 0.5);
+  p.turn = TurnScale(t);
   p.dy = -9 * std::sin(M_PI * t);
   p.squash = 1 + 0.06 * std::sin(M_PI * t);
   p.lift = 0;
@@ -143,7 +142,7 @@ ToadPose TurnPose(int frame, int count) {
 // Knocked back, eyes squeezed shut, then shaking it off.
 ToadPose HitPose(int frame, int count) {
   const double t = OnceProgress(frame, count);
-  const double k = t < 0.2 ? Ease(t, 0, 0.2) : 1 - Ease(t, 0.2, 1);
+  const double k = BlowCurve(t);
   ToadPose p;
   p.dx = 6 * k;
   p.lean = 16 * k;
