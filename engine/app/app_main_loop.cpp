@@ -152,7 +152,7 @@ void VantorAppBase::UpdateTick() {
   mUpdateCount++;
   if (!mMinimized && mWidgetManager->UpdateWidgets()) mDirtyTickCount++;
   if (mMusicInterface != nullptr) mMusicInterface->Update();
-  // Shared images whose use count fell to zero are released here.
+  mSharedImages.ReleaseUnused();
 }
 
 void VantorAppBase::RunSmoothUpdate(float fraction) {

@@ -70,6 +70,7 @@ VantorAppBase::~VantorAppBase() {
   mWidgetManager.reset();
   mMusicInterface.reset();
   mSoundManager.reset();
+  mSharedImages.ReleaseUnused();
   mDisplay.reset();
   mPlatformWindow.reset();
   mPakInterface.reset();
@@ -188,7 +189,7 @@ void VantorAppBase::CreateMainWindow() {
   std::string error;
   int result = DDInterface::RESULT_DD_CREATE_FAIL;
   if (mPlatformWindow->Create(options, error)) {
-    if (mDisplay == nullptr) mDisplay = std::make_unique<DDInterface>();
+    if (mDisplay == nullptr) mDisplay = std::make_unique<DDInterface>(mDisplayLock);
     OnBeforeDisplayInit();
     result = mDisplay->Init(mPlatformWindow->GetRenderer(), mWidth, mHeight, framed);
     OnAfterDisplayInit();

@@ -10,12 +10,15 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "engine/app/cursor_kinds.h"
+#include "engine/graphics/image_set.h"
+#include "engine/graphics/shared_image.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/instance_lock.h"
 #include "engine/platform/platform_window.h"
@@ -25,9 +28,11 @@
 
 namespace vantor {
 
+class DDImage;
 class DDInterface;
 class Dialog;
 class Image;
+class MemoryImage;
 class MusicInterface;
 class PakInterface;
 class SoundManager;
@@ -132,9 +137,20 @@ class VantorAppBase : public ButtonListener, public DialogListener {
   virtual void CreateMainWindow();
   virtual void ApplyCursor();
   // Image-set walks over every MemoryImage alive.
-  virtual void ReInitAllImages() {}
-  virtual void DeleteAllNativeData() {}
-  virtual void DeleteAllExtraBuffers() {}
+  virtual void ReInitAllImages();
+  virtual void DeleteAllNativeData();
+  virtual void DeleteAllExtraBuffers();
+  // Called by every MemoryImage as it begins and ends its life.
+  void AddMemoryImage(MemoryImage* image) { mAllImages.Add(image); }
+  void RemoveMemoryImage(MemoryImage* image) { mAllImages.Remove(image); }
+  size_t GetMemoryImageCount() const { return mAllImages.GetCount(); }
+
+  // The picture file decoded into a new display image that remembers its path;
+  // none when nothing decodes.
+  std::unique_ptr<DDImage> LoadImageFile(const std::string& path, bool commitBits);
+  // The image shared under name and variant; *isNew tells the first acquirer to
+  // fill it. Released once no reference is left, at the next update tick.
+  SharedImageRef AcquireSharedImage(const std::string& name, const std::string& variant, bool* isNew);
   virtual void OnLoadingComplete() {}
   virtual void OnInitDone() {}
   virtual std::unique_ptr<MusicInterface> CreateMusicInterface();
@@ -253,6 +269,11 @@ class VantorAppBase : public ButtonListener, public DialogListener {
 
   // Made first and destroyed last, so it is the process-wide instance for every file read.
   std::unique_ptr<PakInterface> mPakInterface;
+  // The display lock: the display, the set of all images and the shared images
+  // are guarded by it, as the loading thread makes images while the main thread draws.
+  std::recursive_mutex mDisplayLock;
+  ImageSet mAllImages{mDisplayLock};
+  SharedImageMap mSharedImages{mDisplayLock};
   std::unique_ptr<WidgetManager> mWidgetManager;
   std::unique_ptr<DDInterface> mDisplay;
   std::unique_ptr<SoundManager> mSoundManager;

@@ -7,7 +7,9 @@
 
 namespace vantor {
 
-DDInterface::DDInterface() = default;
+DDInterface::DDInterface() : mLock(mOwnLock) {}
+
+DDInterface::DDInterface(std::recursive_mutex& lock) : mLock(lock) {}
 
 DDInterface::~DDInterface() {
   Cleanup();

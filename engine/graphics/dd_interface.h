@@ -32,6 +32,9 @@ class DDInterface final {
   };
 
   DDInterface();
+  // Shares the owner's lock, so one lock guards the display and what the owner
+  // keeps of its images.
+  explicit DDInterface(std::recursive_mutex& lock);
   ~DDInterface();
   DDInterface(const DDInterface&) = delete;
   DDInterface& operator=(const DDInterface&) = delete;
@@ -100,7 +103,8 @@ class DDInterface final {
   bool mIs3D = false;
   bool mAlphaDisabled = false;
   std::string mErrorText;
-  std::recursive_mutex mLock;
+  std::recursive_mutex mOwnLock;
+  std::recursive_mutex& mLock;
   std::unordered_set<NativeTexture*> mTextures;
 
   Image* mCursorImage = nullptr;

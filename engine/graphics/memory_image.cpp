@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/app/vantor_app_base.h"
 #include "engine/graphics/native_texture.h"
 #include "engine/graphics/pixel_blend.h"
 
 namespace vantor {
 
-MemoryImage::MemoryImage() = default;
+MemoryImage::MemoryImage() {
+  if (gVantorApp != nullptr) gVantorApp->AddMemoryImage(this);
+}
 
 MemoryImage::MemoryImage(const MemoryImage& other)
     : Image(other),
@@ -22,9 +25,13 @@ MemoryImage::MemoryImage(const MemoryImage& other)
       mForcedMode(other.mForcedMode),
       mIsVolatile(other.mIsVolatile),
       mPurgeBits(other.mPurgeBits),
-      mWantPal(other.mWantPal) {}
+      mWantPal(other.mWantPal) {
+  if (gVantorApp != nullptr) gVantorApp->AddMemoryImage(this);
+}
 
-MemoryImage::~MemoryImage() = default;
+MemoryImage::~MemoryImage() {
+  if (gVantorApp != nullptr) gVantorApp->RemoveMemoryImage(this);
+}
 
 void MemoryImage::Create(int width, int height) {
   mWidth = std::max(width, 0);

@@ -7,7 +7,6 @@
 
 #include "engine/font/image_font.h"
 #include "engine/graphics/dd_image.h"
-#include "engine/graphics/display_image_file.h"
 #include "engine/pak/pak_file.h"
 #include "engine/pak/pak_interface.h"
 #include "engine/sound/sound_instance.h"
@@ -227,7 +226,7 @@ void CGameApp::LoadTexts() {
 void CGameApp::LoadFonts() {
   vantor::FontResources resources;
   resources.mLoadImage = [this](const std::string& path) -> std::unique_ptr<vantor::Image> {
-    return vantor::LoadDisplayImage(GetDisplay(), path, true);
+    return LoadImageFile(path, true);
   };
   // A missing font is an empty entry, not a message: its text is not drawn.
   resources.mShowError = [](const std::string&) {};
@@ -376,7 +375,7 @@ vantor::Image* CGameApp::GetImage(const std::string& path) {
   std::lock_guard<std::mutex> lock(mImageLock);
   auto cached = mImages.find(path);
   if (cached != mImages.end()) return cached->second.get();
-  std::unique_ptr<vantor::DDImage> image = vantor::LoadDisplayImage(GetDisplay(), path, true);
+  std::unique_ptr<vantor::DDImage> image = LoadImageFile(path, true);
   if (image == nullptr) return nullptr;
   image->SetPurgeBits(true);
   return (mImages[path] = std::move(image)).get();
@@ -386,7 +385,7 @@ vantor::Image* CGameApp::GetGreyImage(const std::string& path) {
   std::lock_guard<std::mutex> lock(mImageLock);
   auto cached = mGreyImages.find(path);
   if (cached != mGreyImages.end()) return cached->second.get();
-  std::unique_ptr<vantor::DDImage> image = vantor::LoadDisplayImage(GetDisplay(), path, true);
+  std::unique_ptr<vantor::DDImage> image = LoadImageFile(path, true);
   if (image == nullptr) return nullptr;
   if (uint32_t* bits = image->GetBits()) {
     MakeGrey(bits, static_cast<size_t>(image->GetWidth()) * static_cast<size_t>(image->GetHeight()));

@@ -1,0 +1,31 @@
+#include "engine/graphics/image_set.h"
+
+#include <vector>
+
+namespace vantor {
+
+void ImageSet::Add(MemoryImage* image) {
+  std::lock_guard<std::recursive_mutex> guard(mLock);
+  mImages.insert(image);
+}
+
+void ImageSet::Remove(MemoryImage* image) {
+  std::lock_guard<std::recursive_mutex> guard(mLock);
+  mImages.erase(image);
+}
+
+size_t ImageSet::GetCount() const {
+  std::lock_guard<std::recursive_mutex> guard(mLock);
+  return mImages.size();
+}
+
+void ImageSet::ForEach(const std::function<void(MemoryImage&)>& action) {
+  std::lock_guard<std::recursive_mutex> guard(mLock);
+  // The walk runs over a copy: the action may change the set.
+  std::vector<MemoryImage*> images(mImages.begin(), mImages.end());
+  for (MemoryImage* image : images) {
+    if (mImages.contains(image)) action(*image);
+  }
+}
+
+}  // namespace vantor
