@@ -69,9 +69,15 @@ void GlowRing(cairo_t* cr, double cx, double cy, double radius, double width, Rg
     const double fromMiddle = t < middle ? (middle - t) / middle : (t - middle) / (1 - middle);
     AddStop(ring, t, colour, alpha * (1 - fromMiddle) * (1 - fromMiddle));
   }
+  // Only the band is filled: the inside of a wide ring would cost as much again.
   cairo_save(cr);
   cairo_new_path(cr);
   Circle(cr, cx, cy, radius + width);
+  if (inner > 0) {
+    cairo_new_sub_path(cr);
+    Circle(cr, cx, cy, inner);
+  }
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_set_source(cr, ring);
   cairo_fill(cr);
   cairo_restore(cr);

@@ -274,19 +274,22 @@ int main(int argc, char** argv) {
     const struct {
       const char* name;
       Rgb colour;
-    } fireworks[] = {{"red", Hex(0xFF5A3C)}, {"green", Hex(0x6EEA4A)}, {"blue", Hex(0x4C9BFF)},
-                     {"yellow", Hex(0xFFD23C)}};
+    } fireworks[] = {
+        {"red", Hex(0xFF5A3C)}, {"green", Hex(0x6EEA4A)}, {"blue", Hex(0x4C9BFF)}, {"yellow", Hex(0xFFD23C)}};
     uint32_t seed = 100;
     for (const auto& firework : fireworks) {
       const std::string name = firework.name;
       const uint32_t own = seed++;
-      WriteSequence(out, {"images/effects/exp_" + name + "/exp_" + name + "_", 0, 31, 4, 192, 192, true},
-                    [&](cairo_t* cr, const FrameTime& time) { PaintFirework(cr, time, firework.colour, own); });
+      WriteSequence(
+          out, {"images/effects/exp_" + name + "/exp_" + name + "_", 0, 31, 4, 192, 192, true},
+          [&](cairo_t* cr, const FrameTime& time) { PaintFirework(cr, time, firework.colour, own); });
     }
     WriteSequence(out, {"images/effects/explosion_health/exp_health_", 0, 16, 4, 128, 128, true},
                   PaintHealthBurst);
-    WriteSequence(out, {"images/effects/slow_effect/slow_ball_effect_", 1, 20, 4, 64, 64, true}, PaintSlowHalo);
-    WriteSequence(out, {"images/effects/health_effect/health_effect_", 1, 30, 4, 120, 120, true}, PaintHealing);
+    WriteSequence(out, {"images/effects/slow_effect/slow_ball_effect_", 1, 20, 4, 64, 64, true},
+                  PaintSlowHalo);
+    WriteSequence(out, {"images/effects/health_effect/health_effect_", 1, 30, 4, 120, 120, true},
+                  PaintHealing);
     WriteSequence(out, {"images/effects/inc_life/inc_life_", 1, 30, 4, 96, 72}, PaintLifeGain);
     WriteSequence(out, {"images/effects/dec_life/dec_life_", 1, 50, 4, 96, 72}, PaintLifeLoss);
     WriteSequence(out, {"images/effects/inc_coin/inc_coin_", 1, 30, 4, 96, 72}, PaintCoinGain);
