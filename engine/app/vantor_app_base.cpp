@@ -454,7 +454,10 @@ void VantorAppBase::Unmute(bool autoMute) {
 Dialog* VantorAppBase::CreateDialogWidget(int id, bool isModal, const std::wstring& header,
                                           const std::wstring& lines, const std::wstring& footer,
                                           int buttonMode) {
-  return new Dialog(id, isModal, this);  // owned by the dialog registry from RegisterDialog on
+  // Owned by the dialog registry from RegisterDialog on.
+  auto* dialog = new Dialog(nullptr, nullptr, id, isModal, header, lines, footer, buttonMode);
+  dialog->mDialogListener = this;
+  return dialog;
 }
 
 Dialog* VantorAppBase::ShowDialog(int id, bool isModal, const std::wstring& header, const std::wstring& lines,

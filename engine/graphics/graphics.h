@@ -126,6 +126,8 @@ class Graphics : public GraphicsState {
   void DrawTrianglesTex(Image* texture, const TriVertex (*vertices)[3], int numTriangles);
   // Corners unscaled, edges and centre repeated (the image split into thirds).
   void DrawImageNineGrid(Image* image, const Rect& destRect);
+  // The same over one part of the image (a sprite sheet's cell).
+  void DrawImageNineGrid(Image* image, const Rect& destRect, const Rect& source);
 
   // Draws with the baseline at y; nothing without a font.
   void DrawString(const std::wstring& text, int x, int y);

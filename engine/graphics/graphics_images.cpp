@@ -220,25 +220,31 @@ void Graphics::TileImage(Image* image, const Rect& srcRect, const Rect& area) {
 }
 
 void Graphics::DrawImageNineGrid(Image* image, const Rect& dest) {
-  if (image == nullptr || image->mWidth <= 0 || image->mHeight <= 0 || dest.IsEmpty()) return;
-  int cw = image->mWidth / 3, ch = image->mHeight / 3;
-  int mw = image->mWidth - 2 * cw, mh = image->mHeight - 2 * ch;
+  if (image == nullptr) return;
+  DrawImageNineGrid(image, dest, image->GetRect());
+}
+
+void Graphics::DrawImageNineGrid(Image* image, const Rect& dest, const Rect& source) {
+  if (image == nullptr || source.mWidth <= 0 || source.mHeight <= 0 || dest.IsEmpty()) return;
+  int cw = source.mWidth / 3, ch = source.mHeight / 3;
+  int mw = source.mWidth - 2 * cw, mh = source.mHeight - 2 * ch;
   // A grid reaching past the int range lies off every image anyway.
-  if (dest.Right() > INT_MAX - image->mWidth || dest.Bottom() > INT_MAX - image->mHeight) return;
+  if (dest.Right() > INT_MAX - source.mWidth || dest.Bottom() > INT_MAX - source.mHeight) return;
   long long right = dest.Right() - cw, bottom = dest.Bottom() - ch;
   int innerW = int(std::max(0LL, (long long)dest.mWidth - 2 * cw));
   int innerH = int(std::max(0LL, (long long)dest.mHeight - 2 * ch));
+  int sx = source.mX, sy = source.mY;
 
-  DrawImage(image, dest.mX, dest.mY, Rect(0, 0, cw, ch));
-  DrawImage(image, int(right), dest.mY, Rect(cw + mw, 0, cw, ch));
-  DrawImage(image, dest.mX, int(bottom), Rect(0, ch + mh, cw, ch));
-  DrawImage(image, int(right), int(bottom), Rect(cw + mw, ch + mh, cw, ch));
+  DrawImage(image, dest.mX, dest.mY, Rect(sx, sy, cw, ch));
+  DrawImage(image, int(right), dest.mY, Rect(sx + cw + mw, sy, cw, ch));
+  DrawImage(image, dest.mX, int(bottom), Rect(sx, sy + ch + mh, cw, ch));
+  DrawImage(image, int(right), int(bottom), Rect(sx + cw + mw, sy + ch + mh, cw, ch));
 
-  TileImage(image, Rect(cw, 0, mw, ch), Rect(dest.mX + cw, dest.mY, innerW, ch));
-  TileImage(image, Rect(cw, ch + mh, mw, ch), Rect(dest.mX + cw, int(bottom), innerW, ch));
-  TileImage(image, Rect(0, ch, cw, mh), Rect(dest.mX, dest.mY + ch, cw, innerH));
-  TileImage(image, Rect(cw + mw, ch, cw, mh), Rect(int(right), dest.mY + ch, cw, innerH));
-  TileImage(image, Rect(cw, ch, mw, mh), Rect(dest.mX + cw, dest.mY + ch, innerW, innerH));
+  TileImage(image, Rect(sx + cw, sy, mw, ch), Rect(dest.mX + cw, dest.mY, innerW, ch));
+  TileImage(image, Rect(sx + cw, sy + ch + mh, mw, ch), Rect(dest.mX + cw, int(bottom), innerW, ch));
+  TileImage(image, Rect(sx, sy + ch, cw, mh), Rect(dest.mX, dest.mY + ch, cw, innerH));
+  TileImage(image, Rect(sx + cw + mw, sy + ch, cw, mh), Rect(int(right), dest.mY + ch, cw, innerH));
+  TileImage(image, Rect(sx + cw, sy + ch, mw, mh), Rect(dest.mX + cw, dest.mY + ch, innerW, innerH));
 }
 
 }  // namespace vantor
