@@ -18,8 +18,14 @@ class Image;
 class ButtonWidget : public Widget {
  public:
   // Indexes into the colour list.
-  enum ColorIndex { COLOR_LABEL, COLOR_LABEL_HILITE, COLOR_DARK_OUTLINE, COLOR_LIGHT_OUTLINE, COLOR_MEDIUM_OUTLINE,
-                    COLOR_BKG };
+  enum ColorIndex {
+    COLOR_LABEL,
+    COLOR_LABEL_HILITE,
+    COLOR_DARK_OUTLINE,
+    COLOR_LIGHT_OUTLINE,
+    COLOR_MEDIUM_OUTLINE,
+    COLOR_BKG
+  };
 
   int mId;
   std::wstring mLabel;

@@ -18,7 +18,7 @@ class Checkbox : public Widget {
   bool mChecked = false;
   Image* mUncheckedImage;
   Image* mCheckedImage;
-  Rect mCheckedRect;    // cells of mUncheckedImage
+  Rect mCheckedRect;  // cells of mUncheckedImage
   Rect mUncheckedRect;
   Color mOutlineColor = Color::White;
   Color mBkgColor = Color(80, 80, 80);

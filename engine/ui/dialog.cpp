@@ -112,7 +112,8 @@ int Dialog::HorizontalInsets() const {
 }
 
 int Dialog::GetPreferredHeight(int width) {
-  int height = mContentInsets.mTop + mContentInsets.mBottom + mBackgroundInsets.mTop + mBackgroundInsets.mBottom;
+  int height =
+      mContentInsets.mTop + mContentInsets.mBottom + mBackgroundInsets.mTop + mBackgroundInsets.mBottom;
   bool anythingBefore = false;
   if (!mDialogHeader.empty()) {
     height += HeaderFont()->GetHeight() - HeaderFont()->GetAscentPadding();
@@ -122,7 +123,8 @@ int Dialog::GetPreferredHeight(int width) {
     if (anythingBefore) height += mSpaceAfterHeader;
     Graphics measure;
     measure.SetFont(LinesFont());
-    height += MeasureWordWrappedHeight(&measure, width - HorizontalInsets() - 4, mDialogLines, LinesSpacing());
+    height +=
+        MeasureWordWrappedHeight(&measure, width - HorizontalInsets() - 4, mDialogLines, LinesSpacing());
     anythingBefore = true;
   }
   if (!mDialogFooter.empty() && mButtonMode != BUTTONS_FOOTER) {

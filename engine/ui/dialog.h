@@ -25,8 +25,15 @@ class Dialog : public Widget, public ButtonListener {
   static constexpr int NO_RESULT = INT_MAX;
 
   enum ButtonMode { BUTTONS_YES_NO = 1, BUTTONS_OK_CANCEL = 2, BUTTONS_FOOTER = 3 };
-  enum ColorIndex { COLOR_HEADER, COLOR_LINES, COLOR_FOOTER, COLOR_BUTTON_TEXT, COLOR_BUTTON_TEXT_HILITE,
-                    COLOR_BKG, COLOR_OUTLINE };
+  enum ColorIndex {
+    COLOR_HEADER,
+    COLOR_LINES,
+    COLOR_FOOTER,
+    COLOR_BUTTON_TEXT,
+    COLOR_BUTTON_TEXT_HILITE,
+    COLOR_BKG,
+    COLOR_OUTLINE
+  };
 
   DialogListener* mDialogListener;
   Image* mComponentImage;

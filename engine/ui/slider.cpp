@@ -37,7 +37,8 @@ void Slider::DrawTrack(Graphics* g) {
     g->DrawImage(mTrackImage, 0, y, Rect(0, 0, cel, celHeight));
     Graphics middle(*g);
     middle.ClipRect(cel, y, mWidth - 2 * cel, celHeight);
-    for (int x = cel; x < mWidth - cel; x += cel) middle.DrawImage(mTrackImage, x, y, Rect(cel, 0, cel, celHeight));
+    for (int x = cel; x < mWidth - cel; x += cel)
+      middle.DrawImage(mTrackImage, x, y, Rect(cel, 0, cel, celHeight));
     g->DrawImage(mTrackImage, mWidth - cel, y, Rect(2 * cel, 0, cel, celHeight));
   } else {
     int cel = mTrackImage->GetHeight() / 3, celWidth = mTrackImage->GetWidth();
@@ -46,7 +47,8 @@ void Slider::DrawTrack(Graphics* g) {
     g->DrawImage(mTrackImage, x, 0, Rect(0, 0, celWidth, cel));
     Graphics middle(*g);
     middle.ClipRect(x, cel, celWidth, mHeight - 2 * cel);
-    for (int y = cel; y < mHeight - cel; y += cel) middle.DrawImage(mTrackImage, x, y, Rect(0, cel, celWidth, cel));
+    for (int y = cel; y < mHeight - cel; y += cel)
+      middle.DrawImage(mTrackImage, x, y, Rect(0, cel, celWidth, cel));
     g->DrawImage(mTrackImage, x, mHeight - cel, Rect(0, 2 * cel, celWidth, cel));
   }
 }
