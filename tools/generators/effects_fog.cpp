@@ -36,7 +36,7 @@ void FogBurst(cairo_t* cr, const FrameTime& time) {
 
 void FogWave(cairo_t* cr, const FrameTime& time) {
   const double t = time.Once();
-  const double c = 88;
+  const double c = 104;
   const double r = 8 + 70 * paint::EaseOut(t);
   const double fade = t < 0.5 ? 1.0 : (1 - t) / 0.5;
   paint::GlowRing(cr, c, c, r, 10, kFog, 0.6 * fade);
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
   return RunGenerator(argc, argv, [](ContentOutput& out) {
     WriteSequence(out, {"images/effects/ball_fog_explosion/ball_fog_explosion_", 0, 16, 4, 128, 128},
                   FogBurst);
-    WriteSequence(out, {"images/effects/ball_fog_radial_wave/ball_fog_radial_wave_", 1, 30, 4, 176, 176},
+    WriteSequence(out, {"images/effects/ball_fog_radial_wave/ball_fog_radial_wave_", 1, 30, 4, 208, 208},
                   FogWave);
     WriteSequence(out, {"images/effects/ball_fog/ball_fog_", 1, 30, 4, kCloud, kCloud}, FogCloud);
   });

@@ -183,7 +183,7 @@ void IceBallBurst(cairo_t* cr, const FrameTime& time) {
 // A frosty ring that spreads to the freezing radius (75 px) and melts away.
 void IceWave(cairo_t* cr, const FrameTime& time) {
   const double t = time.Once();
-  const double c = 88;
+  const double c = 100;
   const double r = 8 + 70 * paint::EaseOut(t);
   const double fade = t < 0.6 ? 1.0 : (1 - t) / 0.4;
   paint::GlowRing(cr, c, c, r, 8 + 4 * t, kIce, 0.75 * fade);
@@ -199,17 +199,17 @@ void HammerWave(cairo_t* cr, const FrameTime& time) {
   const double t = time.Once();
   const double c = 200;
   const double r = 12 + 184 * paint::EaseOut(t);
-  const double fade = std::pow(1 - t, 1.3);
+  const double fade = t < 0.45 ? 1.0 : std::pow((1 - t) / 0.55, 1.2);
   if (t < 0.15) paint::RadialGlow(cr, c, c, 70, kFrost, 1 - t / 0.15);
-  paint::GlowRing(cr, c, c, r * 0.9, 18 + 10 * t, kIce, 0.45 * fade);
-  paint::GlowRing(cr, c, c, r, 4, Hex(0xFFFFFF), 0.95 * fade);
+  paint::GlowRing(cr, c, c, r * 0.92, 18 + 10 * t, kIce, 0.7 * fade);
+  paint::GlowRing(cr, c, c, r, 6, Hex(0xFFFFFF), fade);
   // Streaks of frost along the ring, like splinters thrown out by the blow.
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int i = 0; i < 24; ++i) {
     const double a = 2 * kPi * (i + paint::Hash01(70, i)) / 24;
     const double length = 10 + 14 * paint::Hash01(71, i);
-    paint::SetSource(cr, kFrost, 0.8 * fade);
-    cairo_set_line_width(cr, 2);
+    paint::SetSource(cr, kFrost, 0.9 * fade);
+    cairo_set_line_width(cr, 2.5);
     cairo_move_to(cr, c + std::cos(a) * (r - length), c + std::sin(a) * (r - length));
     cairo_line_to(cr, c + std::cos(a) * (r + 2), c + std::sin(a) * (r + 2));
     cairo_stroke(cr);
@@ -280,7 +280,7 @@ int main(int argc, char** argv) {
     }
     WriteSequence(out, {"images/effects/ball_ice_explosion/ball_ice_explosion_", 0, 16, 4, 128, 128},
                   IceBallBurst);
-    WriteSequence(out, {"images/effects/ball_ice_radial_wave/ball_ice_radial_wave_", 1, 30, 4, 176, 176},
+    WriteSequence(out, {"images/effects/ball_ice_radial_wave/ball_ice_radial_wave_", 1, 30, 4, 200, 200},
                   IceWave);
     WriteSequence(out, {"images/effects/hammer_radial_wave/hammer_radial_wave_", 1, 50, 4, 400, 400},
                   HammerWave);
