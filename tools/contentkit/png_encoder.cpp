@@ -37,7 +37,7 @@ std::vector<uint8_t> EncodePng(const vantor::RawImage& image) {
     throw std::runtime_error("PNG: cannot encode");
   }
   png_set_write_fn(png, &out, AppendToVector, nullptr);
-  png_set_compression_level(png, 9);
+  png_set_compression_level(png, 6);
   png_set_IHDR(png, info, png_uint_32(image.mWidth), png_uint_32(image.mHeight), 8, PNG_COLOR_TYPE_RGB_ALPHA,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
