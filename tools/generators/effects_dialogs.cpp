@@ -151,6 +151,7 @@ void HintArrow(cairo_t* cr, const FrameTime& time, double direction) {
   const double c = kArrow / 2.0;
   cairo_translate(cr, c + std::cos(direction) * nudge, c + std::sin(direction) * nudge);
   cairo_rotate(cr, direction);
+  cairo_scale(cr, 0.9, 0.9);  // keeps the head's corners inside the picture at the far end of the nudge
   // Pointing along +x, tip 30 px from the middle.
   auto shape = [](cairo_t* k) {
     cairo_move_to(k, 30, 0);
