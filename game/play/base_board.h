@@ -3,10 +3,12 @@
 // fades in from black when it is built and keeps the fader over everything.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/widgets/button_listener.h"
 #include "engine/widgets/widget.h"
+#include "game/effects/particle_manager.h"
 
 namespace zorvik {
 
@@ -16,9 +18,13 @@ extern float gLevelEnd;
 class CBaseBoard : public vantor::Widget, public vantor::ButtonListener {
  public:
   explicit CBaseBoard(std::string fileName);
-  ~CBaseBoard() override = default;
+  ~CBaseBoard() override;
 
   const std::string& GetFileName() const { return mFileName; }
+  CParticleManager& GetParticleManager() { return *mParticleManager; }
+  // Starts the particle system "particles/<name>.psi" with the picture
+  // "images/particles/<name>" at (x, y); none when the board holds its maximum.
+  CParticleSystem* SpawnParticles(const std::string& name, float x, float y);
 
   void Update() override;
   void DrawOnTop(vantor::Graphics* g, int priority) override;
@@ -33,6 +39,7 @@ class CBaseBoard : public vantor::Widget, public vantor::ButtonListener {
  protected:
   std::string mFileName;
   bool mPaused = false;
+  std::unique_ptr<CParticleManager> mParticleManager;
 };
 
 }  // namespace zorvik

@@ -1,0 +1,38 @@
+// The particle systems of one board: made by name, stepped together at a
+// fixed rate and deleted once they have stopped and their last particle has
+// died. Owners keep plain pointers and ask IsAlive before touching one.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/effects/particle_system.h"
+
+namespace zorvik {
+
+class CParticleManager final {
+ public:
+  static constexpr int kMaxSystems = 100;
+
+  // updateRate: steps per second of every system made here.
+  explicit CParticleManager(float updateRate);
+
+  // A system fired at (x, y); none when the manager already holds its maximum.
+  CParticleSystem* Create(const std::string& fileName, vantor::Image* texture, float x, float y);
+  bool IsAlive(const CParticleSystem* system) const;
+  // Steps every system once and deletes the finished ones.
+  void UpdateAll(float dt);
+  void Kill(CParticleSystem* system);
+  void KillAll();
+  int GetCount() const { return int(mSystems.size()); }
+
+ private:
+  // Removes the system at index by moving the last one into its place.
+  void RemoveAt(size_t index);
+
+  float mUpdateRate;
+  std::vector<std::unique_ptr<CParticleSystem>> mSystems;
+};
+
+}  // namespace zorvik
