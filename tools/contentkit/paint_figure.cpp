@@ -126,6 +126,25 @@ void Figure::Flat(const std::function<void(cairo_t*)>& shape, Rgb fill, double a
   cairo_fill(mCr);
 }
 
+void Figure::FillTexture(cairo_surface_t* texture, double x, double y) {
+  // A pattern's matrix maps the user space in force at cairo_set_source to
+  // the texture; the inverse of the part's placement does exactly that.
+  cairo_matrix_t toTexture = Current();
+  cairo_matrix_translate(&toTexture, x, y);
+  cairo_matrix_t base;
+  cairo_get_matrix(mCr, &base);
+  cairo_matrix_t partInPicture;
+  cairo_matrix_invert(&base);
+  cairo_matrix_multiply(&partInPicture, &toTexture, &base);
+  cairo_matrix_invert(&partInPicture);
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(texture);
+  cairo_pattern_set_matrix(pattern, &partInPicture);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  cairo_set_source(mCr, pattern);
+  cairo_fill_preserve(mCr);
+  cairo_pattern_destroy(pattern);
+}
+
 void Figure::Stroke(const std::function<void(cairo_t*)>& shape, Rgb colour, double width, double alpha) {
   Path(shape);
   cairo_save(mCr);

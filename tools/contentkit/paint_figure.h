@@ -81,6 +81,10 @@ class Figure final {
   void Solid(const std::function<void(cairo_t*)>& shape, Rgb fill, double outline = 2.0);
   // A flat part: filled only, for markings painted onto a body.
   void Flat(const std::function<void(cairo_t*)>& shape, Rgb fill, double alpha = 1.0);
+  // Fills the current path (kept) with `texture`, its top-left corner at
+  // (x, y) of the current part space, so a pre-painted texture (wood grain)
+  // moves and turns with the part.
+  void FillTexture(cairo_surface_t* texture, double x, double y);
   // An open stroke (mouths, brows, stitches) of `width` picture pixels.
   void Stroke(const std::function<void(cairo_t*)>& shape, Rgb colour, double width, double alpha = 1.0);
 

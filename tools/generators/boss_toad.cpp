@@ -5,6 +5,7 @@
 // Frames are 90 x 100, drawn top-left at the boss position, with the feet on
 // y 94 and the body centred on x 45 so that turning keeps it in place.
 #include <cmath>
+#include <tuple>
 
 #include "tools/contentkit/content_output.h"
 #include "tools/contentkit/paint.h"
@@ -68,7 +69,7 @@ void DrawFoot(Figure& f, double x, double y, Rgb skin) {
 }
 
 void DrawToad(Figure& f, const ToadPose& p) {
-  f.GroundShadow(kAxis + p.dx, kGround, 30 * std::abs(p.turn) + 6, 0.28);
+  f.GroundShadow(kAxis + p.dx, kGround, 36, 0.28);
 
   // Body space: origin at the belly centre, 32 px above the ground.
   f.Push(kAxis + p.dx, kGround - 32 + p.dy, p.lean, p.turn, p.squash);
@@ -81,21 +82,23 @@ void DrawToad(Figure& f, const ToadPose& p) {
   const double armSwing = 4 * nearStep;
   f.Limb(-4, 4, Lerp(-14 - armSwing, -10, p.armsUp), Lerp(16, -22, p.armsUp), 7, farSkin, 1.8);
 
-  f.Ellipse(0, 0, 30, 27, kSkin);
+  // Turning squeezes the face and limbs, not the round body.
+  f.Ellipse(0, 0, 30 / std::abs(p.turn), 27, kSkin);
   f.Ellipse(-7, 9, 19, 15, kBelly, 1.5);
   f.Flat([](cairo_t* c) { cairo_arc(c, 14, -12, 4, 0, 2 * M_PI); }, kSpots, 0.8);
   f.Flat([](cairo_t* c) { cairo_arc(c, 21, 2, 3, 0, 2 * M_PI); }, kSpots, 0.8);
   f.Flat([](cairo_t* c) { cairo_arc(c, 6, -20, 2.5, 0, 2 * M_PI); }, kSpots, 0.8);
 
   // Eye domes on top of the head, the near one further forward.
-  f.Ellipse(2, -23, 8, 8, kSkin, 1.8);
-  f.Ellipse(-15, -20, 9, 9, kSkin, 1.8);
-  if (p.knocked) {
-    f.CrossEye(2, -24, 3.5);
-    f.CrossEye(-15, -21, 4);
-  } else {
-    f.Eye(2, -24, 5.5, -0.7, 0.1, p.eyes);
-    f.Eye(-15, -21, 6.5, -0.7, 0.1, p.eyes);
+  for (const auto& [x, y, r] : {std::tuple{2.0, -23.0, 8.0}, std::tuple{-15.0, -20.0, 9.0}}) {
+    f.Push(x, y, 0, 1 / std::abs(p.turn), 1);
+    f.Ellipse(0, 0, r, r, kSkin, 1.8);
+    if (p.knocked) {
+      f.CrossEye(0, -1, r * 0.45);
+    } else {
+      f.Eye(0, -1, r * 0.7, -0.7, 0.1, p.eyes);
+    }
+    f.Pop();
   }
   // A wide, slightly smug grin; an open "o" when knocked out.
   if (p.knocked) {
@@ -131,7 +134,7 @@ ToadPose WalkPose(int frame, int count) {
 ToadPose TurnPose(int frame, int count) {
   const double t = OnceProgress(frame, count);
   ToadPose p;
-  p.turn = TurnScale(t);
+  p.turn = TurnScale(t, 0.3);
   p.dy = -9 * std::sin(M_PI * t);
   p.squash = 1 + 0.06 * std::sin(M_PI * t);
   p.lift = 0;

@@ -44,9 +44,23 @@ std::map<int, std::vector<Sequence>> SequencesByBoss() {
   const std::vector<std::string> base = {"walk_left", "walk_right", "turn_left", "turn_right",
                                          "hit_left",  "hit_right",  "end_left",  "end_right"};
   std::map<int, std::vector<Sequence>> bosses;
-  for (int boss : {2}) {
+  for (int boss : {2, 3, 4, 5, 6}) {
     for (const std::string& name : base) bosses[boss].push_back({BossPattern(boss, name)});
   }
+  auto add = [&](int boss, const std::vector<std::string>& names, int minFrames = 1) {
+    for (const std::string& name : names) bosses[boss].push_back({BossPattern(boss, name), minFrames});
+  };
+  add(3, {"stand_left", "stand_right"});
+  // The idol sends its fog on frame 106 and the snowman stamps on frame 24;
+  // a hit on the snowman's frame 30 must still find it casting.
+  add(4, {"spell_left", "spell_right"}, 107);
+  add(6, {"spell_left", "spell_right"}, 31);
+  add(5, {"shield_down_left", "shield_down_right", "shield_up_left", "shield_up_right", "shield_walk_left",
+          "shield_walk_right", "shield_turn_left", "shield_turn_right"});
+  // The board's strips are read with a fixed count and tiled, not drawn at the boss.
+  bosses[3].push_back({"images/boses/boss_03/water/water_%.4d", 20, 20, false});
+  bosses[4].push_back({"images/boses/boss_04/boss_fog_01/boss_fog_01_%.4d", 30, 30, false});
+  bosses[4].push_back({"images/boses/boss_04/boss_fog_02/boss_fog_02_%.4d", 30, 30, false});
   return bosses;
 }
 
