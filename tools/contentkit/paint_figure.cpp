@@ -244,6 +244,23 @@ void Figure::GroundShadow(double cx, double groundY, double halfWidth, double al
   cairo_restore(mCr);
 }
 
+void DizzyStars(cairo_t* cr, double cx, double cy, double rx, double ry, double size, double phase) {
+  for (int i = 0; i < 3; ++i) {
+    const double a = 2 * M_PI * (phase + i / 3.0);
+    cairo_save(cr);
+    cairo_translate(cr, cx + std::cos(a) * rx, cy + std::sin(a) * ry);
+    cairo_rotate(cr, a);
+    cairo_move_to(cr, 0, -size);
+    for (int k = 1; k < 10; ++k) {
+      const double r = k % 2 ? size * 0.42 : size;
+      cairo_line_to(cr, r * std::sin(k * M_PI / 5), -r * std::cos(k * M_PI / 5));
+    }
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    FillShape(cr, Hex(0xFFD84A), 1.0);
+  }
+}
+
 // ---------------------------------------------------------------- sequences
 
 void WriteFrames(ContentOutput& out, int count, FrameSize size, double axisX, bool mirrored,
@@ -269,6 +286,107 @@ vantor::RawImage DrawPicture(FrameSize size, const std::function<void(Figure&)>&
   Canvas canvas(size.width, size.height);
   Figure figure(canvas.Cr(), size.width / 2.0, false);
   draw(figure);
+  return canvas.ToImage();
+}
+
+std::string StoryPicturePath(int boss) {
+  char path[80];
+  std::snprintf(path, sizeof path, "images/mainmenu/story_menuparts/boss_%.2d_defeat.png", boss);
+  return path;
+}
+
+namespace {
+
+void PaintClearing(cairo_t* cr, FrameSize size, double groundY) {
+  const double w = size.width;
+  const double h = size.height;
+  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, groundY);
+  AddStop(sky, 0.0, Hex(0xF6E3A8));
+  AddStop(sky, 1.0, Hex(0xB8D890));
+  cairo_rectangle(cr, 0, 0, w, h);
+  cairo_set_source(cr, sky);
+  cairo_fill(cr);
+  cairo_pattern_destroy(sky);
+  // Far and near rows of jungle, softer and paler further back.
+  const ValueNoise noise(91);
+  for (int row = 0; row < 2; ++row) {
+    const double base = groundY - 46 + row * 18;
+    cairo_move_to(cr, 0, h);
+    for (int x = 0; x <= w; x += 4) {
+      cairo_line_to(cr, x, base - 26 * noise.Fractal(x / 38.0 + row * 7, row * 3.0, 3));
+    }
+    cairo_line_to(cr, w, h);
+    cairo_close_path(cr);
+    SetSource(cr, row == 0 ? Hex(0x8AB87A) : Hex(0x5E9A58), 1.0);
+    cairo_fill(cr);
+  }
+  // Sunbeams from the top left.
+  for (int i = 0; i < 3; ++i) {
+    const double x = 20 + i * 46;
+    cairo_move_to(cr, x, 0);
+    cairo_line_to(cr, x + 22, 0);
+    cairo_line_to(cr, x + 92, groundY);
+    cairo_line_to(cr, x + 52, groundY);
+    cairo_close_path(cr);
+    SetSource(cr, Hex(0xFFF6D0), 0.16);
+    cairo_fill(cr);
+  }
+  // The grass the boss lies on.
+  cairo_rectangle(cr, 0, groundY - 4, w, h - groundY + 4);
+  cairo_pattern_t* grass = cairo_pattern_create_linear(0, groundY - 4, 0, h);
+  AddStop(grass, 0.0, Hex(0x7CB84A));
+  AddStop(grass, 1.0, Hex(0x4E8A34));
+  cairo_set_source(cr, grass);
+  cairo_fill(cr);
+  cairo_pattern_destroy(grass);
+  for (int i = 0; i < 60; ++i) {
+    const double x = Hash01(92, i) * w;
+    const double y = groundY - 2 + Hash01(93, i) * (h - groundY);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + 2 - 4 * Hash01(94, i), y - 4 - 4 * Hash01(95, i));
+  }
+  cairo_set_line_width(cr, 1.2);
+  SetSource(cr, Hex(0x3E7A2C), 0.7);
+  cairo_stroke(cr);
+}
+
+// Broad leaves reaching into the corners frame the scene.
+void PaintCornerLeaves(cairo_t* cr, FrameSize size) {
+  struct Leaf {
+    double x, y, degrees, length;
+  };
+  for (const Leaf& leaf : {Leaf{-6, 8, 30, 52}, Leaf{4, -6, 60, 40}, Leaf{size.width + 6.0, 14, 150, 50},
+                           Leaf{size.width - 2.0, -4, 115, 38}}) {
+    cairo_save(cr);
+    cairo_translate(cr, leaf.x, leaf.y);
+    cairo_rotate(cr, leaf.degrees * M_PI / 180);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, leaf.length * 0.3, -leaf.length * 0.28, leaf.length * 0.8, -leaf.length * 0.2,
+                   leaf.length, 0);
+    cairo_curve_to(cr, leaf.length * 0.8, leaf.length * 0.2, leaf.length * 0.3, leaf.length * 0.28, 0, 0);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    FillShape(cr, Hex(0x3E8A3A), 1.8);
+  }
+}
+
+}  // namespace
+
+vantor::RawImage StoryPicture(double scale, double frameX, double frameGround,
+                              const std::function<void(Figure&)>& draw) {
+  const FrameSize size = kStoryPictureSize;
+  const double groundY = size.height - 26;
+  Canvas canvas(size.width, size.height);
+  cairo_t* cr = canvas.Cr();
+  PaintClearing(cr, size, groundY);
+  cairo_save(cr);
+  cairo_translate(cr, size.width / 2.0, groundY);
+  cairo_scale(cr, scale, scale);
+  cairo_translate(cr, -frameX, -frameGround);
+  Figure figure(cr, frameX, false);
+  draw(figure);
+  cairo_restore(cr);
+  PaintCornerLeaves(cr, size);
   return canvas.ToImage();
 }
 

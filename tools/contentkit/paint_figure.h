@@ -108,6 +108,10 @@ class Figure final {
   std::vector<cairo_matrix_t> mStack;
 };
 
+// Three little gold stars circling a dazed head at (cx, cy) on an ellipse of
+// radii rx, ry; `phase` 0..1 is one turn, so a loop of frames closes.
+void DizzyStars(cairo_t* cr, double cx, double cy, double rx, double ry, double size, double phase);
+
 // ---------------------------------------------------------------- sequences
 
 struct FrameSize {
@@ -129,5 +133,15 @@ void WriteBossPair(ContentOutput& out, int boss, std::string_view action, int co
 
 // One picture of `size` drawn by `draw` (not mirrored).
 vantor::RawImage DrawPicture(FrameSize size, const std::function<void(Figure&)>& draw);
+
+// The result dialogs show a beaten boss in a 244 x 160 story picture.
+inline constexpr FrameSize kStoryPictureSize{244, 160};
+// "images/mainmenu/story_menuparts/boss_NN_defeat.png".
+std::string StoryPicturePath(int boss);
+// A sunny jungle clearing with the beaten boss on its grass: `draw` draws in
+// the boss's own frame space, whose point (frameX, frameGround) lands on the
+// picture's bottom centre area, enlarged by `scale`.
+vantor::RawImage StoryPicture(double scale, double frameX, double frameGround,
+                              const std::function<void(Figure&)>& draw);
 
 }  // namespace zorvik_tools::paint

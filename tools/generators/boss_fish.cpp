@@ -257,6 +257,9 @@ void Generate(ContentOutput& out) {
   WriteBossPair(out, kBoss, "end", 30, kSize, kAxis, [](Figure& f, int i) { DrawFish(f, EndPose(i, 30)); });
   WriteBossPair(out, kBoss, "stand", 25, kSize, kAxis,
                 [](Figure& f, int i) { DrawFish(f, FloatPose(i, 25)); });
+  // Beaten, the fish lies belly up on the bank.
+  out.WritePng(Destination::Pak, StoryPicturePath(kBoss),
+               StoryPicture(1.5, kAxis, kBodyY + 30, [](Figure& f) { DrawFish(f, FloatPose(0, 1)); }));
   for (int i = 0; i < kWaterFrames; ++i) {
     out.WritePng(Destination::Pak, PlainFramePath("images/boses/boss_03/water", "water", i + 1),
                  WaterTile(i));

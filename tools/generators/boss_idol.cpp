@@ -331,6 +331,8 @@ void Generate(ContentOutput& out) {
   WriteBossPair(out, kBoss, "end", 30, kSize, kAxis, [](Figure& f, int i) { DrawIdol(f, EndPose(i, 30)); });
   WriteBossPair(out, kBoss, "spell", kSpellFrames, kSize, kAxis,
                 [](Figure& f, int i) { DrawIdol(f, SpellPose(i, kSpellFrames)); });
+  out.WritePng(Destination::Pak, StoryPicturePath(kBoss),
+               StoryPicture(1.5, kAxis, kGround, [](Figure& f) { DrawIdol(f, EndPose(1, 1)); }));
   for (int i = 0; i < kFogFrames; ++i) {
     out.WritePng(Destination::Pak, PlainFramePath("images/boses/boss_04/boss_fog_01", "boss_fog_01", i + 1),
                  BackFog(i));

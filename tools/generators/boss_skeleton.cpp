@@ -246,6 +246,8 @@ void Generate(ContentOutput& out) {
   pair("turn", 16, [](int i, int n) { return TurnPose(OnceProgress(i, n), 0); });
   pair("hit", 12, [](int i, int n) { return HitPose(OnceProgress(i, n)); });
   pair("end", 30, [](int i, int n) { return EndPose(OnceProgress(i, n)); });
+  out.WritePng(Destination::Pak, StoryPicturePath(kBoss),
+               StoryPicture(1.5, kAxis, kGround, [](Figure& f) { DrawSkeleton(f, EndPose(1)); }));
   pair("shield_walk", 24, [](int i, int n) { return WalkPose(LoopPhase(i, n), 1); });
   pair("shield_turn", 16, [](int i, int n) { return TurnPose(OnceProgress(i, n), 1); });
   // "Down" brings the shield down over the head; "up" takes it away again.

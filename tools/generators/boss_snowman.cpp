@@ -276,6 +276,8 @@ void Generate(ContentOutput& out) {
                 [](Figure& f, int i) { DrawSnowman(f, HitPose(i, 12)); });
   WriteBossPair(out, kBoss, "end", 30, kSize, kAxis,
                 [](Figure& f, int i) { DrawSnowman(f, EndPose(i, 30)); });
+  out.WritePng(Destination::Pak, StoryPicturePath(kBoss),
+               StoryPicture(1.5, kAxis, kGround, [](Figure& f) { DrawSnowman(f, EndPose(1, 1)); }));
   WriteBossPair(out, kBoss, "spell", kSpellFrames, kSize, kAxis,
                 [](Figure& f, int i) { DrawSnowman(f, SpellPose(i, kSpellFrames)); });
 }

@@ -188,6 +188,8 @@ void Generate(ContentOutput& out) {
   WriteBossPair(out, kBoss, "turn", 16, kSize, kAxis, [](Figure& f, int i) { DrawToad(f, TurnPose(i, 16)); });
   WriteBossPair(out, kBoss, "hit", 12, kSize, kAxis, [](Figure& f, int i) { DrawToad(f, HitPose(i, 12)); });
   WriteBossPair(out, kBoss, "end", 30, kSize, kAxis, [](Figure& f, int i) { DrawToad(f, EndPose(i, 30)); });
+  out.WritePng(Destination::Pak, StoryPicturePath(kBoss),
+               StoryPicture(1.5, kAxis, kGround, [](Figure& f) { DrawToad(f, EndPose(1, 1)); }));
 }
 
 }  // namespace

@@ -44,8 +44,12 @@ std::map<int, std::vector<Sequence>> SequencesByBoss() {
   const std::vector<std::string> base = {"walk_left", "walk_right", "turn_left", "turn_right",
                                          "hit_left",  "hit_right",  "end_left",  "end_right"};
   std::map<int, std::vector<Sequence>> bosses;
-  for (int boss : {2, 3, 4, 5, 6}) {
+  for (int boss : {2, 3, 4, 5, 6, 7}) {
     for (const std::string& name : base) bosses[boss].push_back({BossPattern(boss, name)});
+  }
+  // The hive cart's man is never hit: the hive shows the hits.
+  for (const std::string& name : base) {
+    if (!name.starts_with("hit")) bosses[1].push_back({BossPattern(1, name)});
   }
   auto add = [&](int boss, const std::vector<std::string>& names, int minFrames = 1) {
     for (const std::string& name : names) bosses[boss].push_back({BossPattern(boss, name), minFrames});
@@ -57,6 +61,11 @@ std::map<int, std::vector<Sequence>> SequencesByBoss() {
   add(6, {"spell_left", "spell_right"}, 31);
   add(5, {"shield_down_left", "shield_down_right", "shield_up_left", "shield_up_right", "shield_walk_left",
           "shield_walk_right", "shield_turn_left", "shield_turn_right"});
+  add(1, {"stand_left", "stand_right"});
+  for (const char* hive : {"hive_stand", "hive_hit", "hive_end"}) {
+    bosses[1].push_back({std::string("images/boses/boss_01/") + hive + "/" + hive + "_%.4d"});
+  }
+  add(7, {"fly_left", "fly_right"});
   // The board's strips are read with a fixed count and tiled, not drawn at the boss.
   bosses[3].push_back({"images/boses/boss_03/water/water_%.4d", 20, 20, false});
   bosses[4].push_back({"images/boses/boss_04/boss_fog_01/boss_fog_01_%.4d", 30, 30, false});
@@ -144,6 +153,18 @@ TEST_F(BossFramesTest, BottlePicturesAreScreenSizedWithContentInTheirRectangles)
     }
     EXPECT_GT(inside, c.width * c.height / 3);
     EXPECT_EQ(outside, 0);
+  }
+}
+
+// The result dialogs frame a beaten boss's story picture at a fixed size.
+TEST_F(BossFramesTest, EveryBossHasAStoryPictureOfTheDialogFrameSize) {
+  for (int boss = 1; boss <= 7; ++boss) {
+    char path[80];
+    std::snprintf(path, sizeof path, "images/mainmenu/story_menuparts/boss_%.2d_defeat", boss);
+    const std::optional<vantor::RawImage> image = vantor::LoadImage(path, false);
+    ASSERT_TRUE(image.has_value()) << path;
+    EXPECT_EQ(image->mWidth, 244) << path;
+    EXPECT_EQ(image->mHeight, 160) << path;
   }
 }
 
