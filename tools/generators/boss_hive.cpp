@@ -90,7 +90,7 @@ void SkepPath(cairo_t* cr, double height) {
 void DrawHive(Figure& f, const HivePose& p) {
   cairo_t* cr = f.Cr();
   const double height = 50;
-  const double cut = height * (1 - 0.75 * p.burst);  // what is left standing
+  const double cut = height * (1 - 0.55 * p.burst);  // what is left standing
   f.Push(kHiveX + p.shakeX, kHiveBase, p.lean, 1, p.squash);
   cairo_save(cr);
   // The top that was blown off is gone: clip to what is left.
