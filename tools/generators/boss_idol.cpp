@@ -23,7 +23,7 @@ constexpr FrameSize kSize{90, 100};
 constexpr double kAxis = 45;
 constexpr double kGround = 94;
 constexpr int kSpellFrames = 120;
-constexpr int kFogFrame = 106;  // counted from 1, as the game numbers frames
+constexpr int kFogIndex = 106;  // frame position, counted from 0
 
 constexpr Rgb kIdolWood = Hex(0xA8703C);
 constexpr Rgb kPaintRed = Hex(0xC8402E);
@@ -254,7 +254,7 @@ IdolPose HitPose(int frame, int count) {
 // fog flies off on frame 106; then the idol melts into the fog.
 IdolPose SpellPose(int frame, int count) {
   const double t = OnceProgress(frame, count);
-  const double burst = double(kFogFrame - 1) / (count - 1);
+  const double burst = double(kFogIndex) / (count - 1);
   IdolPose p;
   p.stride = 0;
   p.armsUp = Ease(t, 0, 0.15);

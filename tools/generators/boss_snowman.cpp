@@ -3,8 +3,8 @@
 // ground in its spell so the screen shakes, and falls apart when beaten.
 //
 // Frames are 90 x 100, drawn top-left at the boss position, ground on y 94,
-// body centred on x 45. The spell stamps on frame 24 (the frame the game
-// shakes the screen on) and runs to frame 40.
+// body centred on x 45. The spell runs 40 frames and stamps where the game
+// shakes the screen: as its frame position passes 24 (the 25th picture).
 #include <cmath>
 
 #include "tools/contentkit/content_output.h"
@@ -22,7 +22,7 @@ constexpr double kAxis = 45;
 constexpr double kGround = 94;
 constexpr double kScale = 0.84;  // the snowman is drawn at 100 px tall and fitted in
 constexpr int kSpellFrames = 40;
-constexpr int kStampFrame = 24;  // counted from 1, as the game numbers frames
+constexpr int kStampIndex = 24;  // frame position, counted from 0
 
 constexpr Rgb kSnow = Hex(0xF2F8FF);
 constexpr Rgb kCoal = Hex(0x2E2A30);
@@ -238,7 +238,7 @@ SnowPose HitPose(int frame, int count) {
 // Twigs up, frost gathers, a hop and a stamp that shakes the ground, then the
 // snowman settles again as the ice falls.
 SnowPose SpellPose(int frame, int count) {
-  const double stamp = double(kStampFrame - 1) / (count - 1);
+  const double stamp = double(kStampIndex) / (count - 1);
   const double t = OnceProgress(frame, count);
   SnowPose p;
   p.armRaise = Ease(t, 0, 0.35) * (1 - Ease(t, stamp + 0.05, 0.95));
