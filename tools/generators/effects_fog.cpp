@@ -24,7 +24,8 @@ const Rgb kFogShade = Hex(0x8F83A8);
 void FogBurst(cairo_t* cr, const FrameTime& time) {
   const double t = time.Once();
   const double c = 64;
-  const double alpha = paint::Arch(std::min(1.0, t * 1.6 + 0.15)) * (1 - t);
+  // Swells in over the first frames, then thins out to nothing on the last.
+  const double alpha = std::min(1.0, 0.4 + t * 5) * std::pow(1 - t, 1.2);
   for (int i = 0; i < 6; ++i) {
     const double a = 2 * kPi * i / 6 + 0.5;
     const double d = 6 + 30 * paint::EaseOut(t);
@@ -38,11 +39,12 @@ void FogWave(cairo_t* cr, const FrameTime& time) {
   const double t = time.Once();
   const double c = 104;
   const double r = 8 + 70 * paint::EaseOut(t);
-  const double fade = t < 0.5 ? 1.0 : (1 - t) / 0.5;
-  paint::GlowRing(cr, c, c, r, 10, kFog, 0.6 * fade);
+  const double fade = t < 0.55 ? 1.0 : (1 - t) / 0.45;
+  paint::GlowRing(cr, c, c, r, 12, kFogShade, 0.5 * fade);
+  paint::GlowRing(cr, c, c, r, 7, kFog, 0.85 * fade);
   for (int i = 0; i < 12; ++i) {
     const double a = 2 * kPi * i / 12 + t;
-    paint::SmokePuff(cr, c + std::cos(a) * r, c + std::sin(a) * r, 7 + 6 * t, kFog, 0.75 * fade,
+    paint::SmokePuff(cr, c + std::cos(a) * r, c + std::sin(a) * r, 9 + 9 * t, kFog, 0.95 * fade,
                      uint32_t(20 + i), 4);
   }
 }
