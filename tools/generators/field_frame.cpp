@@ -1,0 +1,696 @@
+// The frame round the playing field and its panels, for the three field
+// sizes: carved wooden pillars with the bonus-slot pockets and their brass
+// arrows, hanging signs for lives and coins, the bottom boards for the level
+// number, score, survival time and spell buttons, the two stone corner
+// buttons, and the tutorial highlights of the slots and the first button.
+//
+// Every piece is a whole-screen picture, transparent outside its rectangle:
+// the game draws just that rectangle when the field stands still and the
+// whole picture while it slides. Nothing but the frame's own soft shadow
+// covers the playing area, which stays open to the level's background.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "tools/contentkit/content_output.h"
+#include "tools/contentkit/paint.h"
+#include "tools/contentkit/paint_jungle.h"
+
+namespace {
+
+using zorvik_tools::ContentOutput;
+using zorvik_tools::Destination;
+namespace paint = zorvik_tools::paint;
+using paint::Rgb;
+
+constexpr double kPi = std::numbers::pi;
+constexpr int kScreenW = 800;
+constexpr int kScreenH = 600;
+constexpr int kIconSize = 42;  // spell buttons and slot icons
+constexpr double kCornerButtonW = 96;
+constexpr double kCornerButtonH = 44;
+
+const Rgb kFrameWood = paint::Hex(0x8E5A2E);
+const Rgb kBoardWood = paint::Hex(0x9E6A38);
+const Rgb kRecess = paint::Hex(0x2A1A10);
+const Rgb kStone = paint::Hex(0x8E9686);
+
+struct Point {
+  double x, y;
+};
+
+struct Rect {
+  double x, y, w, h;
+};
+
+struct Slot {
+  Point icon;  // top-left of the 42-pixel icon
+  Point from;  // the arrow, from the wall into the field
+  Point to;
+};
+
+// Everything the pictures of one field size depend on, in screen pixels.
+struct Layout {
+  std::string name;             // "big", "med" or "small": folder and file suffix
+  std::vector<Point> leftWall;  // top to the floor; the right wall mirrors it about x = 400
+  double pillarTopOuter;        // the pillar leaves the side signs free above sideBottom
+  double sideBottom;
+  std::vector<Slot> slots;
+  Rect side, sideRight, bossSide, bossSideRight, spellBar, field, bossBottom, levelCorner, scoreCorner,
+      survival;
+  Point livesLabel, livesNumber, coinsLabel, coinsNumber;
+  Point levelNumber, levelLabel, scoreLabel, scoreNumber, time;
+  Point firstButton;
+  int buttons;
+  Point book, menu, bottle;
+};
+
+Point Mirror(Point p) {
+  return {kScreenW - p.x, p.y};
+}
+
+// The slots of the big field, moved by `dx` on the left (and -`dx` on the right), and `count` a side.
+std::vector<Slot> Slots(double x0, double y0, double dx, int count, double firstIconY, double firstArrowY) {
+  // Rows 80 apart; the arrows rise a little less on the lower rows, as the game builds them.
+  const double arrowDrops[] = {38, 35, 34, 34};
+  const double arrowStarts[] = {0, 81, 162, 242};
+  const double iconRows[] = {0, 80, 160, 239};
+  std::vector<Slot> slots;
+  for (int side = 0; side < 2; ++side) {
+    for (int i = 0; i < count; ++i) {
+      const double ay = y0 + firstArrowY + arrowStarts[i];
+      Slot s{{x0 + 24 + dx, y0 + firstIconY + iconRows[i]},
+             {x0 + 60 + dx, ay},
+             {x0 + 98 + dx, ay + arrowDrops[i]}};
+      if (side == 1) {
+        // The right pockets: arrow from X0 + 499 to X0 + 461, icon at X0 + 497.
+        s = {{x0 + 497 - dx, s.icon.y}, {x0 + 499 - dx, ay}, {x0 + 461 - dx, ay + arrowDrops[i]}};
+      }
+      slots.push_back(s);
+    }
+  }
+  return slots;
+}
+
+std::vector<Layout> Layouts() {
+  constexpr double x0 = 120, y0 = -40;
+  std::vector<Layout> layouts;
+  Layout big;
+  big.name = "big";
+  big.leftWall = {{200, -20}, {200, 39}, {181, 58}, {181, 421}, {200, 439}, {200, 520}};
+  big.pillarTopOuter = 112;
+  big.sideBottom = 185;
+  big.slots = Slots(x0, y0, 0, 4, 163, 143);
+  big.side = {0, 0, 140, 190};
+  big.sideRight = {655, 0, 145, 190};
+  big.bossSide = {0, 0, 140, 190};
+  big.bossSideRight = {655, 0, 145, 190};
+  big.spellBar = {0, 515, 800, 85};
+  big.field = {75, 0, 645, 540};
+  big.bossBottom = {0, 410, 800, 190};
+  big.levelCorner = {0, 400, 225, 200};
+  big.scoreCorner = {565, 460, 235, 140};
+  big.survival = {0, 405, 800, 195};
+  big.livesLabel = {70, 112};
+  big.livesNumber = {95, 150};
+  big.coinsLabel = {733, 112};
+  big.coinsNumber = {764, 150};
+  big.levelNumber = {57, 576};
+  big.levelLabel = {123, 577};
+  big.scoreLabel = {743, 540};
+  big.scoreNumber = {764, 580};
+  big.time = {130, 579};
+  big.firstButton = {249, 548};
+  big.buttons = 6;
+  big.book = {23, 5};
+  big.menu = {684, 4};
+  big.bottle = {700, 478};
+  layouts.push_back(big);
+
+  Layout med;
+  med.name = "med";
+  med.leftWall = {{240, -20}, {240, 39}, {221, 58}, {221, 421}, {240, 439}, {240, 520}};
+  med.pillarTopOuter = 152;
+  med.sideBottom = 188;
+  med.slots = Slots(x0, y0, 40, 4, 163, 143);
+  med.side = {45, 0, 125, 195};
+  med.sideRight = {625, 0, 135, 195};
+  med.bossSide = {45, 0, 145, 195};
+  med.bossSideRight = {625, 0, 135, 195};
+  med.spellBar = {190, 515, 420, 85};
+  med.field = {110, 0, 571, 540};
+  med.bossBottom = {15, 405, 765, 195};
+  med.levelCorner = {30, 405, 235, 195};
+  med.scoreCorner = {520, 475, 260, 125};
+  med.survival = {0, 405, 800, 195};
+  med.livesLabel = {110, 112};
+  med.livesNumber = {135, 150};
+  med.coinsLabel = {693, 112};
+  med.coinsNumber = {724, 150};
+  med.levelNumber = {97, 576};
+  med.levelLabel = {163, 577};
+  med.scoreLabel = {703, 540};
+  med.scoreNumber = {724, 580};
+  med.time = {170, 579};
+  med.firstButton = {275, 548};
+  med.buttons = 5;
+  med.book = {63, 5};
+  med.menu = {644, 4};
+  med.bottle = {660, 478};
+  layouts.push_back(med);
+
+  Layout small;
+  small.name = "small";
+  small.leftWall = {{240, 20}, {240, 79}, {221, 98}, {221, 381}, {240, 399}, {240, 480}};
+  small.pillarTopOuter = 152;
+  small.sideBottom = 226;
+  small.slots = Slots(x0, y0, 40, 3, 203, 183);
+  small.side = {45, 35, 125, 195};
+  small.sideRight = {625, 25, 135, 205};
+  small.bossSide = {45, 35, 145, 195};
+  small.bossSideRight = {625, 25, 145, 205};
+  small.spellBar = {190, 480, 420, 100};
+  small.field = {120, 20, 560, 485};
+  small.bossBottom = {15, 365, 765, 210};
+  small.levelCorner = {15, 365, 255, 215};
+  small.scoreCorner = {520, 430, 260, 150};
+  small.survival = {15, 370, 765, 210};
+  small.livesLabel = {110, 152};
+  small.livesNumber = {135, 190};
+  small.coinsLabel = {693, 152};
+  small.coinsNumber = {724, 190};
+  small.levelNumber = {97, 536};
+  small.levelLabel = {163, 537};
+  small.scoreLabel = {703, 500};
+  small.scoreNumber = {724, 540};
+  small.time = {170, 539};
+  small.firstButton = {302, 507};
+  small.buttons = 4;
+  small.book = {63, 45};
+  small.menu = {644, 44};
+  small.bottle = {660, 438};
+  layouts.push_back(small);
+  return layouts;
+}
+
+// ---------------------------------------------------------------- paths
+
+// The playing area: between the walls, from above the screen to the floor.
+void InteriorPath(cairo_t* cr, const Layout& l) {
+  cairo_move_to(cr, l.leftWall.front().x, -40);
+  for (const Point& p : l.leftWall) cairo_line_to(cr, p.x, p.y);
+  for (auto it = l.leftWall.rbegin(); it != l.leftWall.rend(); ++it) cairo_line_to(cr, Mirror(*it).x, it->y);
+  cairo_line_to(cr, Mirror(l.leftWall.front()).x, -40);
+  cairo_close_path(cr);
+}
+
+void RectPath(cairo_t* cr, const Rect& r) {
+  cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+}
+
+// Limits drawing to a piece's rectangle, leaving the playing area out.
+void ClipToPiece(cairo_t* cr, const Layout& l, const Rect& r) {
+  RectPath(cr, r);
+  InteriorPath(cr, l);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_clip(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
+// The frame: two pillars joined by the beam under the floor, one outline
+// round the playing area. The pillars are narrower at the top, where the
+// lives and coins signs hang beside them.
+void FramePath(cairo_t* cr, const Layout& l) {
+  const Rect& f = l.field;
+  const double bottom = f.y + f.h;
+  const double outer = f.x + 2;
+  const double top = f.y;
+  cairo_move_to(cr, l.pillarTopOuter, top);
+  for (const Point& p : l.leftWall) cairo_line_to(cr, p.x, std::max(top, p.y));
+  for (auto it = l.leftWall.rbegin(); it != l.leftWall.rend(); ++it) {
+    cairo_line_to(cr, Mirror(*it).x, std::max(top, it->y));
+  }
+  // Down the right side, along the bottom and up the left: the outer edge.
+  auto outerEdge = [&](auto X, bool down) {
+    const Point points[] = {{l.pillarTopOuter, top},
+                            {l.pillarTopOuter, l.sideBottom - 10},
+                            {outer, l.sideBottom + 35},
+                            {outer, bottom - 6},
+                            {outer + 6, bottom}};
+    if (down) {
+      cairo_line_to(cr, X(points[0].x), points[0].y);
+      cairo_line_to(cr, X(points[1].x), points[1].y);
+      cairo_curve_to(cr, X(l.pillarTopOuter), l.sideBottom + 15, X(outer), l.sideBottom + 5, X(outer),
+                     l.sideBottom + 35);
+      cairo_line_to(cr, X(points[3].x), points[3].y);
+      cairo_line_to(cr, X(points[4].x), points[4].y);
+    } else {
+      cairo_line_to(cr, X(points[4].x), points[4].y);
+      cairo_line_to(cr, X(points[3].x), points[3].y);
+      cairo_line_to(cr, X(points[2].x), points[2].y);
+      cairo_curve_to(cr, X(outer), l.sideBottom + 5, X(l.pillarTopOuter), l.sideBottom + 15,
+                     X(l.pillarTopOuter), l.sideBottom - 10);
+    }
+  };
+  outerEdge([](double x) { return kScreenW - x; }, true);
+  outerEdge([](double x) { return x; }, false);
+  cairo_close_path(cr);
+}
+
+// ---------------------------------------------------------------- parts of pieces
+
+void Recess(cairo_t* cr, double x, double y, double w, double h, double radius) {
+  paint::RoundedRect(cr, x, y, w, h, radius);
+  cairo_pattern_t* inset = cairo_pattern_create_linear(0, y, 0, y + h);
+  paint::AddStop(inset, 0, paint::Darker(kRecess, 0.4), 0.92);
+  paint::AddStop(inset, 0.3, kRecess, 0.85);
+  paint::AddStop(inset, 1, paint::Lighter(kRecess, 0.1), 0.8);
+  cairo_set_source(cr, inset);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(inset);
+  // A carved edge: dark along the top left, catching light at the bottom right.
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  cairo_set_line_width(cr, 2);
+  cairo_pattern_t* edge = cairo_pattern_create_linear(x, y, x + w * 0.3, y + h);
+  paint::AddStop(edge, 0, paint::Hex(0x140C06), 0.9);
+  paint::AddStop(edge, 1, paint::Hex(0xF0D0A0), 0.5);
+  cairo_set_source(cr, edge);
+  cairo_stroke(cr);
+  cairo_pattern_destroy(edge);
+  cairo_restore(cr);
+}
+
+// A recess for a text whose baseline is at `y`: `align` 0 centred on x, 1 ending at x.
+void TextRecess(cairo_t* cr, Point at, double width, double height, int align) {
+  const double x = align == 0 ? at.x - width / 2 : at.x - width + 6;
+  Recess(cr, x, at.y - height + 6, width, height, 6);
+}
+
+void Rivet(cairo_t* cr, double x, double y, double r = 2.2) {
+  paint::GlossySphere(cr, x, y, r, paint::kBrass, {.highlight = 0.8, .rim = 0.8});
+}
+
+void WoodBoard(const paint::Canvas& canvas, const std::function<void(cairo_t*)>& shape, Rgb wood,
+               uint32_t seed, bool vertical = false) {
+  cairo_t* cr = canvas.Cr();
+  paint::SoftShadow(canvas, shape, {.dx = 3, .dy = 4, .blur = 4, .alpha = 0.45});
+  shape(cr);
+  paint::FillWood(cr, {.base = wood, .grainScale = 1.3, .vertical = vertical, .seed = seed});
+  paint::LightFromTopLeft(cr, 0.25, 0.3);
+  paint::Outline(cr, wood, 2.2);
+  cairo_new_path(cr);
+}
+
+void SlotPocket(cairo_t* cr, const Slot& s) {
+  const double cx = s.icon.x + kIconSize / 2.0, cy = s.icon.y + kIconSize / 2.0;
+  paint::Circle(cr, cx, cy, 25);
+  cairo_pattern_t* hole = cairo_pattern_create_radial(cx + 3, cy + 4, 4, cx, cy, 25);
+  paint::AddStop(hole, 0, paint::Hex(0x3A2A20));
+  paint::AddStop(hole, 1, paint::Hex(0x120A06));
+  cairo_set_source(cr, hole);
+  cairo_fill(cr);
+  paint::Circle(cr, cx, cy, 25);
+  cairo_set_line_width(cr, 4);
+  paint::SetSource(cr, paint::OutlineOf(paint::kBrass));
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, 2.6);
+  paint::SetSource(cr, paint::kBrass);
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, cx, cy, 25, kPi, 1.5 * kPi);
+  paint::SetSource(cr, paint::Lighter(paint::kBrass, 0.55));
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void SlotArrow(cairo_t* cr, const Slot& s) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, s.from.x, s.from.y);
+  cairo_line_to(cr, s.to.x, s.to.y);
+  paint::SetSource(cr, paint::OutlineOf(paint::kBrass));
+  cairo_set_line_width(cr, 6.5);
+  cairo_stroke_preserve(cr);
+  paint::SetSource(cr, paint::kBrass);
+  cairo_set_line_width(cr, 4.2);
+  cairo_stroke_preserve(cr);
+  paint::SetSource(cr, paint::Lighter(paint::kBrass, 0.5));
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  // An arrowhead at the field end, pointing the way the ball is sent.
+  const double a = std::atan2(s.to.y - s.from.y, s.to.x - s.from.x);
+  cairo_move_to(cr, s.to.x + 5 * std::cos(a), s.to.y + 5 * std::sin(a));
+  cairo_line_to(cr, s.to.x + 6 * std::cos(a + 2.3), s.to.y + 6 * std::sin(a + 2.3));
+  cairo_line_to(cr, s.to.x + 6 * std::cos(a - 2.3), s.to.y + 6 * std::sin(a - 2.3));
+  cairo_close_path(cr);
+  paint::FillShape(cr, paint::kBrass, 1.2);
+  Rivet(cr, s.from.x, s.from.y, 2.6);
+}
+
+// ---------------------------------------------------------------- pieces
+
+void DrawFieldFrame(const paint::Canvas& canvas, const Layout& l) {
+  cairo_t* cr = canvas.Cr();
+  auto shape = [&l](cairo_t* c) { FramePath(c, l); };
+  // The frame's shadow falls into the playing area below right.
+  paint::SoftShadow(canvas, shape, {.dx = 4, .dy = 5, .blur = 5, .alpha = 0.5});
+  shape(cr);
+  paint::FillWood(cr, {.base = kFrameWood, .grainScale = 1.5, .vertical = true, .seed = 101});
+  cairo_new_path(cr);
+  // A bevelled inner edge with a brass trim along the walls.
+  cairo_save(cr);
+  shape(cr);
+  cairo_clip(cr);
+  InteriorPath(cr, l);
+  paint::SetSource(cr, paint::Hex(0x1E1208), 0.45);
+  cairo_set_line_width(cr, 14);
+  cairo_stroke_preserve(cr);
+  paint::SetSource(cr, paint::Darker(paint::kBrass, 0.2));
+  cairo_set_line_width(cr, 6);
+  cairo_stroke_preserve(cr);
+  paint::SetSource(cr, paint::kBrass);
+  cairo_set_line_width(cr, 3.5);
+  cairo_stroke(cr);
+  // Carved grooves down the middle of each pillar.
+  for (bool right : {false, true}) {
+    const double wallX = l.leftWall[2].x;
+    const double grooveX = (l.field.x + wallX) / 2 - 12;
+    const double x = right ? kScreenW - grooveX : grooveX;
+    paint::RoundedRect(cr, x - 4, l.sideBottom + 60, 8, l.field.y + l.field.h - l.sideBottom - 100, 4);
+    paint::SetSource(cr, paint::Hex(0x2A180C), 0.45);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+  shape(cr);
+  paint::Outline(cr, kFrameWood, 2.4);
+  cairo_new_path(cr);
+
+  for (const Slot& s : l.slots) SlotPocket(cr, s);
+  for (const Slot& s : l.slots) SlotArrow(cr, s);
+  // Brass corner plates where the walls meet the floor beam.
+  const double floorY = l.leftWall.back().y;
+  for (double x : {l.leftWall.back().x, kScreenW - l.leftWall.back().x}) {
+    Rivet(cr, x + (x < 400 ? -9 : 9), floorY + 9, 3);
+  }
+  // Vines climbing the pillars.
+  const double fx = l.field.x, bottom = l.field.y + l.field.h;
+  paint::DrawVine(
+      cr, {fx + 14, bottom - 10, fx + 40, bottom - 140, fx - 4, bottom - 260, fx + 24, l.sideBottom + 40}, 9,
+      16, 11);
+  const double rx = kScreenW - fx;
+  paint::DrawVine(
+      cr, {rx - 14, bottom - 10, rx - 42, bottom - 160, rx + 2, bottom - 250, rx - 22, l.sideBottom + 50}, 9,
+      16, 23);
+}
+
+// A sign hanging beside the field: lives on the left, coins on the right;
+// on boss levels a carved medallion instead of the numbers.
+void DrawSideSign(const paint::Canvas& canvas, const Layout& l, const Rect& r, bool right, bool boss) {
+  cairo_t* cr = canvas.Cr();
+  const Point cornerButton = right ? l.menu : l.book;
+  const double top = cornerButton.y + kCornerButtonH - 8;
+  const double signTop = top + 36;
+  const double x = right ? r.x + 8 : r.x + 6;
+  const double w = r.w - 14;
+  const double bottom = r.y + r.h - 8;
+  // The stone plate behind the corner button.
+  auto plate = [&](cairo_t* c) {
+    paint::RoundedRect(c, cornerButton.x - 5, std::max(r.y + 1, cornerButton.y - 4), kCornerButtonW + 10,
+                       kCornerButtonH + 10, 10);
+  };
+  paint::SoftShadow(canvas, plate, {.dx = 3, .dy = 4, .blur = 3, .alpha = 0.4});
+  plate(cr);
+  paint::FillShape(cr, paint::Darker(kStone, 0.2), 2);
+  // Ropes from the plate down to the sign.
+  for (double rx : {x + 18, x + w - 18}) {
+    cairo_move_to(cr, rx, top);
+    cairo_line_to(cr, rx, signTop + 6);
+    paint::SetSource(cr, paint::Hex(0x5A3E1E));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+  }
+  auto sign = [&](cairo_t* c) { paint::RoundedRect(c, x, signTop, w, bottom - signTop, 12); };
+  WoodBoard(canvas, sign, kBoardWood, right ? 211 : 207);
+  for (double rx : {x + 18, x + w - 18}) Rivet(cr, rx, signTop + 7);
+  const Point label = right ? l.coinsLabel : l.livesLabel;
+  const Point number = right ? l.coinsNumber : l.livesNumber;
+  if (!boss) {
+    TextRecess(cr, label, 92, 22, 0);
+    TextRecess(cr, number, 66, 28, 1);
+    // The emblem beside the number: a heart for lives, a coin for coins.
+    const double ex = number.x - 80, ey = number.y - 9;
+    if (right) {
+      paint::GlossySphere(cr, ex, ey, 11, paint::Hex(0xF0B42A), {.rim = 1.5});
+    } else {
+      cairo_move_to(cr, ex, ey + 10);
+      cairo_curve_to(cr, ex - 15, ey - 1, ex - 9, ey - 14, ex, ey - 6);
+      cairo_curve_to(cr, ex + 9, ey - 14, ex + 15, ey - 1, ex, ey + 10);
+      cairo_close_path(cr);
+      paint::FillShape(cr, paint::Hex(0xE02848), 1.6);
+    }
+  } else {
+    const double cx = x + w / 2, cy = (signTop + bottom) / 2 + 4;
+    paint::Circle(cr, cx, cy, 26);
+    paint::FillShape(cr, paint::Darker(kStone, 0.1), 2);
+    paint::Circle(cr, cx, cy, 19);
+    paint::FillMetal(cr, paint::kBrass, 5);
+    paint::Outline(cr, paint::kBrass, 1.6);
+    cairo_new_path(cr);
+    paint::LeafFan(cr, cx, cy + 12, -kPi / 2, 1.6, 5, 20, right ? 5 : 9);
+  }
+  // A few leaves over the top corner of the sign.
+  paint::LeafFan(cr, right ? x + w - 6 : x + 6, signTop + 4, right ? -kPi * 0.75 : -kPi * 0.25, 1.4, 4, 22,
+                 right ? 31 : 37);
+}
+
+void SpellBar(const paint::Canvas& canvas, const Layout& l, const Rect& r) {
+  cairo_t* cr = canvas.Cr();
+  const double top = l.firstButton.y - 16;
+  const double left = std::max(r.x + 4, l.firstButton.x - 40);
+  const double right = std::min(r.x + r.w - 4, l.firstButton.x + 53 * (l.buttons - 1) + kIconSize + 40);
+  auto bar = [&](cairo_t* c) { paint::RoundedRect(c, left, top, right - left, kIconSize + 34, 14); };
+  WoodBoard(canvas, bar, kBoardWood, 303);
+  for (int i = 0; i < l.buttons; ++i) {
+    const double bx = l.firstButton.x + 53 * i, by = l.firstButton.y;
+    Recess(cr, bx - 3, by - 3, kIconSize + 6, kIconSize + 6, 10);
+    paint::RoundedRect(cr, bx - 4, by - 4, kIconSize + 8, kIconSize + 8, 11);
+    paint::SetSource(cr, paint::kBrass);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+  }
+  for (double x : {left + 12, right - 12}) Rivet(cr, x, top + 12);
+}
+
+// The board in a bottom corner: `plaque` draws the texts' recesses on it.
+void CornerBoard(const paint::Canvas& canvas, const Rect& r, bool right, double top, double inner,
+                 uint32_t seed, const std::function<void(cairo_t*)>& plaque) {
+  cairo_t* cr = canvas.Cr();
+  const double x = right ? inner : r.x + 4;
+  const double w = right ? r.x + r.w - 4 - inner : inner - r.x - 4;
+  // Big leaves behind the board, growing from the screen corner.
+  paint::LeafFan(cr, right ? r.x + r.w - 10 : r.x + 10, r.y + r.h, right ? -kPi * 0.62 : -kPi * 0.38, 1.3, 7,
+                 std::min(120.0, r.h * 0.8), seed);
+  auto board = [&](cairo_t* c) { paint::RoundedRect(c, x, top, w, r.y + r.h + 20 - top, 14); };
+  WoodBoard(canvas, board, kBoardWood, seed);
+  Rivet(cr, x + 12, top + 12);
+  Rivet(cr, x + w - 12, top + 12);
+  plaque(cr);
+}
+
+void LevelCorner(const paint::Canvas& canvas, const Layout& l, const Rect& r) {
+  CornerBoard(canvas, r, false, l.levelNumber.y - 40, l.levelLabel.x + 52, 401, [&](cairo_t* cr) {
+    // The level number in a stone medallion, its label beside it.
+    const double cx = l.levelNumber.x, cy = l.levelNumber.y - 12;
+    paint::Circle(cr, cx, cy, 25);
+    paint::FillShape(cr, kStone, 2);
+    Recess(cr, cx - 19, cy - 19, 38, 38, 19);
+    TextRecess(cr, l.levelLabel, 80, 22, 0);
+  });
+}
+
+void ScoreCorner(const paint::Canvas& canvas, const Layout& l, const Rect& r) {
+  CornerBoard(canvas, r, true, l.scoreLabel.y - 30, l.scoreLabel.x - 72, 409, [&](cairo_t* cr) {
+    TextRecess(cr, l.scoreLabel, 96, 22, 0);
+    TextRecess(cr, l.scoreNumber, 120, 28, 1);
+  });
+}
+
+void SurvivalBottom(const paint::Canvas& canvas, const Layout& l, const Rect& r) {
+  CornerBoard(canvas, r, false, l.time.y - 40, l.time.x + 70, 503,
+              [&](cairo_t* cr) { TextRecess(cr, l.time, 110, 30, 0); });
+  ScoreCorner(canvas, l, r);
+  SpellBar(canvas, l, r);
+}
+
+void BossBottom(const paint::Canvas& canvas, const Layout& l, const Rect& r) {
+  // The lower frame again, so that what a boss draws stays inside the field.
+  DrawFieldFrame(canvas, l);
+  cairo_t* cr = canvas.Cr();
+  paint::LeafFan(cr, r.x + 10, r.y + r.h, -kPi * 0.38, 1.3, 7, 110, 601);
+  paint::LeafFan(cr, r.x + r.w - 10, r.y + r.h, -kPi * 0.62, 1.3, 7, 110, 607);
+  SpellBar(canvas, l, r);
+  // A shelf for the boss bottle.
+  auto shelf = [&](cairo_t* c) { paint::RoundedRect(c, l.bottle.x - 8, l.bottle.y + 112, 101, 12, 5); };
+  WoodBoard(canvas, shelf, kBoardWood, 611);
+}
+
+// ---------------------------------------------------------------- output
+
+using PiecePainter = std::function<void(const paint::Canvas&)>;
+
+void WritePiece(ContentOutput& out, const Layout& l, const std::string& piece, const Rect& r,
+                const PiecePainter& draw, bool keepsOutOfField = true) {
+  paint::Canvas canvas(kScreenW, kScreenH);
+  cairo_t* cr = canvas.Cr();
+  cairo_save(cr);
+  if (keepsOutOfField) {
+    ClipToPiece(cr, l, r);
+  } else {
+    RectPath(cr, r);
+    cairo_clip(cr);
+  }
+  // Drawing happens on a layer so that the clip cuts shadows and leaves alike.
+  cairo_push_group(cr);
+  draw(canvas);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  const std::string folder = "images/mainmenu/gui/game_field_" + l.name + "/";
+  out.WritePng(Destination::Pak, folder + piece + "_" + l.name + ".png", canvas.ToImage());
+}
+
+void WriteField(ContentOutput& out, const Layout& l) {
+  WritePiece(out, l, "part_05", l.side, [&](auto& c) { DrawSideSign(c, l, l.side, false, false); });
+  WritePiece(out, l, "part_06", l.sideRight, [&](auto& c) { DrawSideSign(c, l, l.sideRight, true, false); });
+  WritePiece(out, l, "part_08_boss", l.bossSide,
+             [&](auto& c) { DrawSideSign(c, l, l.bossSide, false, true); });
+  WritePiece(out, l, "part_09_boss", l.bossSideRight,
+             [&](auto& c) { DrawSideSign(c, l, l.bossSideRight, true, true); });
+  WritePiece(out, l, "part_02", l.spellBar, [&](auto& c) { SpellBar(c, l, l.spellBar); });
+  WritePiece(
+      out, l, "part_01", l.field, [&](auto& c) { DrawFieldFrame(c, l); }, false);
+  WritePiece(out, l, "part_07", l.bossBottom, [&](auto& c) { BossBottom(c, l, l.bossBottom); });
+  WritePiece(out, l, "part_03", l.levelCorner, [&](auto& c) { LevelCorner(c, l, l.levelCorner); });
+  WritePiece(out, l, "part_04", l.scoreCorner, [&](auto& c) { ScoreCorner(c, l, l.scoreCorner); });
+  WritePiece(out, l, "part_10", l.survival, [&](auto& c) { SurvivalBottom(c, l, l.survival); });
+}
+
+// ---------------------------------------------------------------- buttons and highlights
+
+enum class ButtonState { Normal, Over, Clicked, Disabled };
+
+void StoneButton(cairo_t* cr, ButtonState state, const std::function<void(cairo_t*, Rgb)>& icon) {
+  const bool pressed = state == ButtonState::Clicked;
+  const double shift = pressed ? 1.0 : 0.0;
+  Rgb stone = kStone;
+  if (state == ButtonState::Over) stone = paint::Lighter(stone, 0.18);
+  if (pressed) stone = paint::Darker(stone, 0.15);
+  if (state == ButtonState::Disabled) stone = paint::Saturate(paint::Darker(stone, 0.1), 0.2);
+  paint::RoundedRect(cr, 1.5 + shift, 1.5 + shift, kCornerButtonW - 4, kCornerButtonH - 4, 9);
+  paint::SetSource(cr, stone);
+  cairo_fill_preserve(cr);
+  paint::LightFromTopLeft(cr, pressed ? 0.15 : 0.35, pressed ? 0.15 : 0.35);
+  paint::Outline(cr, stone, 2);
+  cairo_new_path(cr);
+  // Moss in the lower corner.
+  for (int i = 0; i < 7; ++i) {
+    const double mx = 8 + 9 * paint::Hash01(71, i) + shift,
+                 my = kCornerButtonH - 8 - 5 * paint::Hash01(73, i);
+    paint::Circle(cr, mx + i * 2.2, my + shift, 2.2 + 1.5 * paint::Hash01(79, i));
+    paint::SetSource(cr, paint::Hex(0x5E8A3A), state == ButtonState::Disabled ? 0.35 : 0.8);
+    cairo_fill(cr);
+  }
+  cairo_save(cr);
+  cairo_translate(cr, shift, shift);
+  if (state == ButtonState::Over)
+    paint::RadialGlow(cr, kCornerButtonW / 2, kCornerButtonH / 2, 28, paint::Hex(0xFFE080), 0.6);
+  icon(cr, state == ButtonState::Disabled ? paint::Hex(0x9A9A90) : paint::Hex(0xF2C440));
+  cairo_restore(cr);
+}
+
+// Three carved bars: the menu.
+void MenuIcon(cairo_t* cr, Rgb colour) {
+  for (int i = 0; i < 3; ++i) {
+    paint::RoundedRect(cr, kCornerButtonW / 2 - 16, 12 + 7 * i, 32, 4.5, 2);
+    paint::FillShape(cr, colour, 1.2);
+  }
+}
+
+// A closed spell book with a clasp.
+void BookIcon(cairo_t* cr, Rgb colour) {
+  const double x = kCornerButtonW / 2 - 14, y = 9;
+  paint::RoundedRect(cr, x, y, 28, 24, 3);
+  paint::FillShape(cr, paint::Mix(paint::Hex(0x7A2E3A), colour, 0.15), 1.6);
+  cairo_rectangle(cr, x + 23, y + 2, 4, 20);
+  paint::SetSource(cr, paint::Hex(0xF4ECD8));
+  cairo_fill(cr);
+  paint::Circle(cr, x + 12, y + 12, 5);
+  paint::FillShape(cr, colour, 1.2);
+}
+
+void WriteCornerButtons(ContentOutput& out) {
+  const struct {
+    const char* suffix;
+    ButtonState state;
+  } states[] = {{"", ButtonState::Normal},
+                {"_over", ButtonState::Over},
+                {"_clicked", ButtonState::Clicked},
+                {"_disabled", ButtonState::Disabled}};
+  for (const auto& s : states) {
+    if (s.state != ButtonState::Disabled) {
+      paint::Canvas menu{int(kCornerButtonW), int(kCornerButtonH)};
+      StoneButton(menu.Cr(), s.state, MenuIcon);
+      out.WritePng(Destination::Pak, std::string("images/mainmenu/gui/part_10_menu") + s.suffix + ".png",
+                   menu.ToImage());
+    }
+    paint::Canvas book{int(kCornerButtonW), int(kCornerButtonH)};
+    StoneButton(book.Cr(), s.state, BookIcon);
+    out.WritePng(Destination::Pak, std::string("images/mainmenu/gui/part_11_book") + s.suffix + ".png",
+                 book.ToImage());
+  }
+}
+
+void GlowRing(cairo_t* cr, double cx, double cy, double r) {
+  paint::Circle(cr, cx, cy, r);
+  for (auto [width, alpha] : {std::pair{10.0, 0.25}, {6.0, 0.45}, {2.5, 1.0}}) {
+    paint::SetSource(cr, paint::Hex(0xFFE070), alpha);
+    cairo_set_line_width(cr, width);
+    cairo_stroke_preserve(cr);
+  }
+  cairo_new_path(cr);
+}
+
+void WriteTutorialHighlights(ContentOutput& out, const Layout& small) {
+  paint::Canvas slots(kScreenW, kScreenH);
+  for (const Slot& s : small.slots)
+    GlowRing(slots.Cr(), s.icon.x + kIconSize / 2.0, s.icon.y + kIconSize / 2.0, 26);
+  out.WritePng(Destination::Pak, "images/mainmenu/gui/game_field_small/part_01_bonus_slots_small.png",
+               slots.ToImage());
+  paint::Canvas button(kIconSize, kIconSize);
+  cairo_t* cr = button.Cr();
+  paint::RoundedRect(cr, 2, 2, kIconSize - 4, kIconSize - 4, 9);
+  paint::SetSource(cr, paint::Hex(0xFFE070), 0.2);
+  cairo_fill_preserve(cr);
+  paint::SetSource(cr, paint::Hex(0xFFF0A0));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  out.WritePng(Destination::Pak, "images/mainmenu/gui/panel_02_over_button.png", button.ToImage());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return zorvik_tools::RunGenerator(argc, argv, [](ContentOutput& out) {
+    const std::vector<Layout> layouts = Layouts();
+    for (const Layout& l : layouts) WriteField(out, l);
+    WriteCornerButtons(out);
+    WriteTutorialHighlights(out, layouts.back());
+  });
+}
