@@ -103,7 +103,7 @@ std::vector<Layout> Layouts() {
   Layout big;
   big.name = "big";
   big.leftWall = {{200, -20}, {200, 39}, {181, 58}, {181, 421}, {200, 439}, {200, 520}};
-  big.pillarTopOuter = 112;
+  big.pillarTopOuter = 128;
   big.sideBottom = 185;
   big.slots = Slots(x0, y0, 0, 4, 163, 143);
   big.side = {0, 0, 140, 190};
@@ -135,7 +135,7 @@ std::vector<Layout> Layouts() {
   Layout med;
   med.name = "med";
   med.leftWall = {{240, -20}, {240, 39}, {221, 58}, {221, 421}, {240, 439}, {240, 520}};
-  med.pillarTopOuter = 152;
+  med.pillarTopOuter = 166;
   med.sideBottom = 188;
   med.slots = Slots(x0, y0, 40, 4, 163, 143);
   med.side = {45, 0, 125, 195};
@@ -167,7 +167,7 @@ std::vector<Layout> Layouts() {
   Layout small;
   small.name = "small";
   small.leftWall = {{240, 20}, {240, 79}, {221, 98}, {221, 381}, {240, 399}, {240, 480}};
-  small.pillarTopOuter = 152;
+  small.pillarTopOuter = 166;
   small.sideBottom = 226;
   small.slots = Slots(x0, y0, 40, 3, 203, 183);
   small.side = {45, 35, 125, 195};
@@ -216,6 +216,8 @@ void RectPath(cairo_t* cr, const Rect& r) {
 // Limits drawing to a piece's rectangle, leaving the playing area out.
 void ClipToPiece(cairo_t* cr, const Layout& l, const Rect& r) {
   RectPath(cr, r);
+  cairo_clip(cr);
+  cairo_rectangle(cr, -50, -50, kScreenW + 100, kScreenH + 100);
   InteriorPath(cr, l);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_clip(cr);
@@ -443,9 +445,9 @@ void DrawSideSign(const paint::Canvas& canvas, const Layout& l, const Rect& r, b
   const Point number = right ? l.coinsNumber : l.livesNumber;
   if (!boss) {
     TextRecess(cr, label, 92, 22, 0);
-    TextRecess(cr, number, 66, 28, 1);
+    TextRecess(cr, number, 54, 28, 1);
     // The emblem beside the number: a heart for lives, a coin for coins.
-    const double ex = number.x - 80, ey = number.y - 9;
+    const double ex = number.x - 66, ey = number.y - 9;
     if (right) {
       paint::GlossySphere(cr, ex, ey, 11, paint::Hex(0xF0B42A), {.rim = 1.5});
     } else {
@@ -518,7 +520,7 @@ void LevelCorner(const paint::Canvas& canvas, const Layout& l, const Rect& r) {
 void ScoreCorner(const paint::Canvas& canvas, const Layout& l, const Rect& r) {
   CornerBoard(canvas, r, true, l.scoreLabel.y - 30, l.scoreLabel.x - 72, 409, [&](cairo_t* cr) {
     TextRecess(cr, l.scoreLabel, 96, 22, 0);
-    TextRecess(cr, l.scoreNumber, 120, 28, 1);
+    TextRecess(cr, l.scoreNumber, 96, 28, 1);
   });
 }
 

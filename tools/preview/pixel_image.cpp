@@ -1,6 +1,7 @@
 #include "tools/preview/pixel_image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/graphics/image_loader.h"
 
@@ -69,6 +70,15 @@ void PixelImage::Blt(vantor::Image* source, int x, int y, const vantor::Rect& sr
             drawMode);
     }
   }
+}
+
+void PixelImage::BltF(vantor::Image* source, float x, float y, const vantor::Rect& srcRect,
+                      const vantor::Rect& clip, const vantor::Color& color, int drawMode) {
+  const int left = int(std::lround(x)), top = int(std::lround(y));
+  const vantor::Rect dest = vantor::Rect(left, top, srcRect.mWidth, srcRect.mHeight).Intersection(clip);
+  if (dest.mWidth <= 0 || dest.mHeight <= 0) return;
+  const vantor::Rect part(srcRect.mX + dest.mX - left, srcRect.mY + dest.mY - top, dest.mWidth, dest.mHeight);
+  Blt(source, dest.mX, dest.mY, part, color, drawMode);
 }
 
 }  // namespace zorvik_tools

@@ -24,6 +24,9 @@ class PixelImage final : public vantor::Image {
   // Blends a PixelImage source, tinted by the colour; other sources draw nothing.
   void Blt(vantor::Image* source, int x, int y, const vantor::Rect& srcRect, const vantor::Color& color,
            int drawMode) override;
+  // Fonts draw glyphs at fractional positions: rounded to whole pixels, inside the clip.
+  void BltF(vantor::Image* source, float x, float y, const vantor::Rect& srcRect, const vantor::Rect& clip,
+            const vantor::Color& color, int drawMode) override;
 
  private:
   void Blend(int x, int y, uint32_t argb, int drawMode);
