@@ -126,6 +126,25 @@ void Canvas::Clear() {
   cairo_restore(mCr);
 }
 
+SurfacePtr SurfaceFromImage(const vantor::RawImage& image) {
+  SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.mWidth, image.mHeight),
+                     cairo_surface_destroy);
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  unsigned char* data = cairo_image_surface_get_data(surface.get());
+  for (int y = 0; y < image.mHeight; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
+    for (int x = 0; x < image.mWidth; ++x) {
+      const uint32_t p = image.mBits[size_t(y) * size_t(image.mWidth) + size_t(x)];
+      const uint32_t a = p >> 24;
+      auto premultiply = [a](uint32_t c) { return (c * a + 127) / 255; };
+      row[x] = (a << 24) | (premultiply((p >> 16) & 0xFF) << 16) | (premultiply((p >> 8) & 0xFF) << 8) |
+               premultiply(p & 0xFF);
+    }
+  }
+  cairo_surface_mark_dirty(surface.get());
+  return surface;
+}
+
 void Blur(cairo_surface_t* surface, double radius) {
   if (radius < 0.5) return;
   const cairo_format_t format = cairo_image_surface_get_format(surface);
@@ -424,6 +443,12 @@ void FillMetal(cairo_t* cr, Rgb base, uint32_t seed) {
   cairo_restore(cr);
   cairo_append_path(cr, shape);
   cairo_path_destroy(shape);
+}
+
+void FillMetalShape(cairo_t* cr, Rgb base, uint32_t seed, double outlineWidth) {
+  FillMetal(cr, base, seed);
+  Outline(cr, base, outlineWidth);
+  cairo_new_path(cr);
 }
 
 }  // namespace zorvik_tools::paint

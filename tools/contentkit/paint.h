@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/graphics/raw_image.h"
 
@@ -80,6 +81,11 @@ class Canvas final {
   cairo_surface_t* mSurface;
   cairo_t* mCr;
 };
+
+// A cairo surface holding a copy of the picture (premultiplied ARGB32), for
+// drawing built pictures with cairo: the way back from ToImage.
+using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+SurfacePtr SurfaceFromImage(const vantor::RawImage& image);
 
 // Blurs an ARGB32 or A8 image surface in place (three box passes, close to a
 // Gaussian with this radius). Radius below 0.5 does nothing.
@@ -165,6 +171,10 @@ void FillWood(cairo_t* cr, const WoodStyle& style = {});
 // Fills the current path (kept) with a brushed metal gradient (brass, iron):
 // bright at the top left, deeper at the bottom right, with faint streaks.
 void FillMetal(cairo_t* cr, Rgb base, uint32_t seed = 1);
+
+// A metal part: fills the current path with FillMetal, outlines it and
+// clears the path.
+void FillMetalShape(cairo_t* cr, Rgb base, uint32_t seed = 1, double outlineWidth = 1.5);
 
 // Common materials of the art direction.
 inline constexpr Rgb kBrass = Hex(0xC89B3C);

@@ -133,6 +133,27 @@ void Vignette(cairo_t* cr, double alpha) {
   cairo_pattern_destroy(v);
 }
 
+// Grassy banks coming in from both sides from `top` down, with reeds standing on them.
+void BanksWithReeds(cairo_t* cr, double top, double reach, double lowReach, double reedsFrom, uint32_t seed) {
+  for (bool right : {false, true}) {
+    const double x = right ? kW : 0;
+    const double s = right ? -1 : 1;
+    cairo_move_to(cr, x, top);
+    cairo_curve_to(cr, x + s * reach, top + 70, x + s * lowReach, 440, x + s * (reach + 40), kH);
+    cairo_line_to(cr, x, kH);
+    cairo_close_path(cr);
+    paint::SetSource(cr, paint::Hex(0x5C6C3C));
+    cairo_fill(cr);
+    for (int i = 0; i < 15; ++i) {
+      const double rx = x + s * (12 + reach * paint::Hash01(seed + right, i));
+      const double ry = reedsFrom + (kH - 10 - reedsFrom) * paint::Hash01(seed + 2 + right, i);
+      paint::Leaf(cr, rx, ry, -kPi / 2 + 0.3 * (paint::Hash01(seed + 4, i) - 0.5),
+                  60 + 50 * paint::Hash01(seed + 5, i),
+                  {.colour = paint::Hex(0x6A8A48), .width = 0.12, .outline = 0.8});
+    }
+  }
+}
+
 void Ferns(cairo_t* cr, double y, uint32_t seed) {
   for (int i = 0; i < 9; ++i) {
     const double x = -20 + 850 * i / 8.0 + 30 * (paint::Hash01(seed, i) - 0.5);
@@ -180,23 +201,7 @@ void RiverBank(cairo_t* cr) {
     cairo_stroke(cr);
   }
   cairo_restore(cr);
-  // The near banks on both sides with reeds.
-  for (bool right : {false, true}) {
-    const double x = right ? kW : 0;
-    const double s = right ? -1 : 1;
-    cairo_move_to(cr, x, 330);
-    cairo_curve_to(cr, x + s * 140, 380, x + s * 120, 520, x + s * 200, kH);
-    cairo_line_to(cr, x, kH);
-    cairo_close_path(cr);
-    paint::SetSource(cr, paint::Hex(0x5E6E3E));
-    cairo_fill(cr);
-    for (int i = 0; i < 14; ++i) {
-      const double rx = x + s * (20 + 150 * paint::Hash01(27 + right, i));
-      const double ry = 420 + 170 * paint::Hash01(29 + right, i);
-      paint::Leaf(cr, rx, ry, -kPi / 2 + 0.25 * (paint::Hash01(31, i) - 0.5), 70 + 50 * paint::Hash01(33, i),
-                  {.colour = paint::Hex(0x6A8A48), .width = 0.12, .outline = 0.8});
-    }
-  }
+  BanksWithReeds(cr, 330, 150, 120, 420, 27);
   FoliageBand(cr, 20, 60, 70, 80, paint::Hex(0x4A7040), 35, 0.85);
   LightRays(cr, 4, 0.1, 37);
   Vignette(cr, 0.4);
@@ -221,23 +226,7 @@ void OpenWater(cairo_t* cr) {
   cairo_pattern_destroy(shore);
   cairo_restore(cr);
   FoliageBand(cr, 15, 60, 60, 80, paint::Hex(0x4A7040), 43, 0.85);
-  // Banks with reeds left and right.
-  for (bool right : {false, true}) {
-    const double x = right ? kW : 0;
-    const double s = right ? -1 : 1;
-    cairo_move_to(cr, x, 120);
-    cairo_curve_to(cr, x + s * 90, 200, x + s * 40, 420, x + s * 120, kH);
-    cairo_line_to(cr, x, kH);
-    cairo_close_path(cr);
-    paint::SetSource(cr, paint::Hex(0x5A6A3A));
-    cairo_fill(cr);
-    for (int i = 0; i < 16; ++i) {
-      const double rx = x + s * (10 + 90 * paint::Hash01(45 + right, i));
-      const double ry = 200 + 390 * paint::Hash01(47 + right, i);
-      paint::Leaf(cr, rx, ry, -kPi / 2 + 0.3 * (paint::Hash01(49, i) - 0.5), 60 + 50 * paint::Hash01(51, i),
-                  {.colour = paint::Hex(0x6A8A48), .width = 0.12, .outline = 0.8});
-    }
-  }
+  BanksWithReeds(cr, 120, 90, 40, 200, 45);
   // Lily pads drifting on the open water.
   for (int i = 0; i < 9; ++i) {
     const double x = 130 + 540 * paint::Hash01(53, i);

@@ -68,25 +68,19 @@ void ApplyWobble(cairo_t* cr, int frame, double top) {
   cairo_translate(cr, 0, -top);
 }
 
-// The bowl's outer glass wall, in basket coordinates.
-void BowlOuter(cairo_t* cr) {
-  cairo_move_to(cr, 13, 20);
-  cairo_curve_to(cr, 13, 30, 3, 34, 3, 48);
-  cairo_curve_to(cr, 3, 62, 20, 72, 40, 72);
-  cairo_curve_to(cr, 60, 72, 77, 62, 77, 48);
-  cairo_curve_to(cr, 77, 34, 67, 30, 67, 20);
+// The bowl in basket coordinates: its outer glass wall, or with `wall` the
+// inside where the liquid sits, from 23 down to the bottom.
+void BowlPath(cairo_t* cr, double wall = 0) {
+  const double in = wall, top = 20 + wall * 0.4, bottom = 72 - wall;
+  cairo_move_to(cr, 13 + in, top);
+  cairo_curve_to(cr, 13 + in, 30 + in * 0.4, 3 + in, 34 + in * 0.4, 3 + in, 48);
+  cairo_curve_to(cr, 3 + in, 62 - in * 0.6, 20 + in * 0.4, bottom, 40, bottom);
+  cairo_curve_to(cr, 60 - in * 0.4, bottom, 77 - in, 62 - in * 0.6, 77 - in, 48);
+  cairo_curve_to(cr, 77 - in, 34 + in * 0.4, 67 - in, 30 + in * 0.4, 67 - in, top);
   cairo_close_path(cr);
 }
 
-// The inside of the bowl, where the liquid sits: from 23 down to the bottom.
-void BowlInner(cairo_t* cr) {
-  cairo_move_to(cr, 15.5, 21);
-  cairo_curve_to(cr, 15.5, 31, 5.6, 35, 5.6, 48);
-  cairo_curve_to(cr, 5.6, 60.5, 21, 69.6, 40, 69.6);
-  cairo_curve_to(cr, 59, 69.6, 74.4, 60.5, 74.4, 48);
-  cairo_curve_to(cr, 74.4, 35, 64.5, 31, 64.5, 21);
-  cairo_close_path(cr);
-}
+constexpr double kGlassWall = 2.5;
 
 void RimEllipse(cairo_t* cr, double from, double to) {
   cairo_save(cr);
@@ -104,7 +98,7 @@ void RimEllipse(cairo_t* cr, double from, double to) {
 void DrawBody(cairo_t* cr, int frame, Rgb colour, bool picked) {
   cairo_save(cr);
   if (picked) {
-    BowlOuter(cr);
+    BowlPath(cr);
     cairo_set_line_width(cr, 8);
     paint::SetSource(cr, paint::Hex(0xFFE9A0), 0.35);
     cairo_stroke(cr);
@@ -117,16 +111,12 @@ void DrawBody(cairo_t* cr, int frame, Rgb colour, bool picked) {
     cairo_line_to(cr, x + (x < 40 ? -2.5 : 6.5), 79);
     cairo_line_to(cr, x + (x < 40 ? -6.5 : 2.5), 79);
     cairo_close_path(cr);
-    paint::FillMetal(cr, paint::kIron, 31);
-    paint::Outline(cr, paint::kIron, 1.2);
-    cairo_new_path(cr);
+    paint::FillMetalShape(cr, paint::kIron, 31, 1.2);
   }
   paint::RoundedRect(cr, 8, 62, 64, 6, 3);
-  paint::FillMetal(cr, paint::kBrass, 37);
-  paint::Outline(cr, paint::kBrass, 1.2);
-  cairo_new_path(cr);
+  paint::FillMetalShape(cr, paint::kBrass, 37, 1.2);
   // The empty bowl: dark glass tinted with the basket's colour.
-  BowlOuter(cr);
+  BowlPath(cr);
   cairo_pattern_t* inside = cairo_pattern_create_linear(0, 20, 0, 72);
   paint::AddStop(inside, 0, paint::Mix(paint::Hex(0x1E1830), colour, 0.15), 0.55);
   paint::AddStop(inside, 1, paint::Mix(paint::Hex(0x1E1830), colour, 0.3), 0.8);
@@ -145,7 +135,7 @@ void DrawBody(cairo_t* cr, int frame, Rgb colour, bool picked) {
 void DrawLiquid(cairo_t* cr, int frame, Rgb colour) {
   cairo_save(cr);
   ApplyWobble(cr, frame, kLiquidTop);
-  BowlInner(cr);
+  BowlPath(cr, kGlassWall);
   cairo_pattern_t* body = cairo_pattern_create_linear(5, 21, 75, 70);
   paint::AddStop(body, 0, paint::Lighter(colour, 0.3), 0.92);
   paint::AddStop(body, 0.5, colour, 0.92);
@@ -185,7 +175,7 @@ void DrawLiquid(cairo_t* cr, int frame, Rgb colour) {
 void DrawGlass(cairo_t* cr, int frame, Rgb colour) {
   cairo_save(cr);
   ApplyWobble(cr, frame, 0);
-  BowlOuter(cr);
+  BowlPath(cr);
   cairo_set_source_rgba(cr, 0.85, 0.95, 1.0, 0.1);
   cairo_fill_preserve(cr);
   paint::SetSource(cr, paint::Hex(0x5E7E8E), 0.9);
@@ -240,7 +230,7 @@ void DrawBubbles(cairo_t* cr, int frame) {
   cairo_paint(cr);
   cairo_save(cr);
   cairo_translate(cr, 0, -kLiquidTop);
-  BowlInner(cr);
+  BowlPath(cr, kGlassWall);
   cairo_clip(cr);
   const double t = double(frame) / kBubbleFrames;
   const double bottom = 68, top = 24;

@@ -462,9 +462,7 @@ void DrawSideSign(const paint::Canvas& canvas, const Layout& l, const Rect& r, b
     paint::Circle(cr, cx, cy, 26);
     paint::FillShape(cr, paint::Darker(kStone, 0.1), 2);
     paint::Circle(cr, cx, cy, 19);
-    paint::FillMetal(cr, paint::kBrass, 5);
-    paint::Outline(cr, paint::kBrass, 1.6);
-    cairo_new_path(cr);
+    paint::FillMetalShape(cr, paint::kBrass, 5, 1.6);
     paint::LeafFan(cr, cx, cy + 12, -kPi / 2, 1.6, 5, 20, right ? 5 : 9);
   }
   // A few leaves over the top corner of the sign.

@@ -57,9 +57,7 @@ void DrawBrick(ContentOutput& out) {
   }
   // The pivot bolt.
   paint::Circle(cr, w / 2, h / 2, 2.6);
-  paint::FillMetal(cr, paint::kBrass, 5);
-  paint::Outline(cr, paint::kBrass, 0.9);
-  cairo_new_path(cr);
+  paint::FillMetalShape(cr, paint::kBrass, 5, 0.9);
   paint::Circle(cr, w / 2 - 0.7, h / 2 - 0.7, 0.8);
   cairo_set_source_rgba(cr, 1, 1, 0.9, 0.9);
   cairo_fill(cr);
@@ -81,28 +79,14 @@ void DrawTube(ContentOutput& out) {
   const double cx = kTubeWidth / 2.0;
   // A short brass pipe between the neighbouring tubes, so the five read as one manifold.
   cairo_rectangle(cr, 0, 26, kTubeWidth, 10);
-  paint::FillMetal(cr, paint::kBrass, 11);
-  paint::Outline(cr, paint::kBrass, 1.2);
-  cairo_new_path(cr);
-  auto body = [cx](cairo_t* c) {
-    cairo_move_to(c, cx - 15, 0);
-    cairo_line_to(c, cx + 15, 0);
-    cairo_line_to(c, cx + 15, 44);
-    cairo_line_to(c, cx - 15, 44);
-    cairo_close_path(c);
-  };
+  paint::FillMetalShape(cr, paint::kBrass, 11, 1.2);
+  auto body = [cx](cairo_t* c) { cairo_rectangle(c, cx - 15, 0, 30, 44); };
   paint::SoftShadow(canvas, body, {.dx = 2, .dy = 2, .blur = 2, .alpha = 0.35});
   body(cr);
-  paint::FillMetal(cr, paint::Hex(0x8A7560), 13);
-  paint::Outline(cr, paint::Hex(0x8A7560), 1.5);
-  cairo_new_path(cr);
-  // Iron bands and the flared brass mouth.
-  for (double y : {30.0}) {
-    paint::RoundedRect(cr, cx - 17, y - 3, 34, 6, 2);
-    paint::FillMetal(cr, paint::kIron, 17);
-    paint::Outline(cr, paint::kIron, 1.0);
-    cairo_new_path(cr);
-  }
+  paint::FillMetalShape(cr, paint::Hex(0x8A7560), 13, 1.5);
+  // An iron band and the flared brass mouth.
+  paint::RoundedRect(cr, cx - 17, 27, 34, 6, 2);
+  paint::FillMetalShape(cr, paint::kIron, 17, 1.0);
   auto mouth = [cx](cairo_t* c) {
     cairo_move_to(c, cx - 16, 42);
     cairo_line_to(c, cx + 16, 42);
@@ -113,9 +97,7 @@ void DrawTube(ContentOutput& out) {
   };
   paint::SoftShadow(canvas, mouth, {.dx = 2, .dy = 2, .blur = 1.5, .alpha = 0.4});
   mouth(cr);
-  paint::FillMetal(cr, paint::kBrass, 19);
-  paint::Outline(cr, paint::kBrass, 1.5);
-  cairo_new_path(cr);
+  paint::FillMetalShape(cr, paint::kBrass, 19, 1.5);
   // The dark opening seen from slightly above.
   cairo_save(cr);
   cairo_translate(cr, cx, 55.5);

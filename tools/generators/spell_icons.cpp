@@ -226,9 +226,7 @@ void IceHammer(cairo_t* cr) {
   paint::RoundedRect(cr, -1.8, -6, 3.6, 20, 1.5);
   paint::FillShape(cr, paint::Hex(0xA8682E), 1.1);
   paint::RoundedRect(cr, -9, -12, 18, 8, 2);
-  paint::FillMetal(cr, paint::kIron, 9);
-  paint::Outline(cr, paint::kIron, 1.3);
-  cairo_new_path(cr);
+  paint::FillMetalShape(cr, paint::kIron, 9, 1.3);
   cairo_restore(cr);
   // Ice splinters flying off the blow.
   for (int i = 0; i < 3; ++i) {

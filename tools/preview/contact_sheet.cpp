@@ -6,6 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "tools/contentkit/paint.h"
+
 namespace zorvik_tools {
 
 namespace {
@@ -17,25 +19,6 @@ constexpr double kLabelSize = 10;
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
-
-Surface ToSurface(const vantor::RawImage& image) {
-  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.mWidth, image.mHeight),
-                  cairo_surface_destroy);
-  const int stride = cairo_image_surface_get_stride(surface.get());
-  unsigned char* data = cairo_image_surface_get_data(surface.get());
-  for (int y = 0; y < image.mHeight; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
-    for (int x = 0; x < image.mWidth; ++x) {
-      const uint32_t p = image.mBits[size_t(y) * size_t(image.mWidth) + size_t(x)];
-      const uint32_t a = p >> 24;
-      auto premultiply = [a](uint32_t c) { return (c * a + 127) / 255; };
-      row[x] = (a << 24) | (premultiply((p >> 16) & 0xFF) << 16) | (premultiply((p >> 8) & 0xFF) << 8) |
-               premultiply(p & 0xFF);
-    }
-  }
-  cairo_surface_mark_dirty(surface.get());
-  return surface;
-}
 
 void DrawChecker(cairo_t* cr, double x, double y, double w, double h) {
   constexpr double kSquare = 8;
@@ -76,7 +59,7 @@ void DrawThumbnail(cairo_t* cr, const Thumbnail& thumb, double x, double y, int 
     size = std::to_string(image.mWidth) + " x " + std::to_string(image.mHeight);
     // Small pictures are shown up to twice their size; large ones shrink to fit.
     const double scale = std::min({2.0, double(cell) / image.mWidth, double(cell) / image.mHeight});
-    Surface surface = ToSurface(image);
+    Surface surface = paint::SurfaceFromImage(image);
     cairo_save(cr);
     cairo_translate(cr, x + (cell - image.mWidth * scale) / 2, y + (cell - image.mHeight * scale) / 2);
     cairo_scale(cr, scale, scale);

@@ -210,30 +210,6 @@ class Pictures {
   std::vector<std::string> mMissing;
 };
 
-// A cairo surface of the picture's pixels (premultiplied, as cairo wants them).
-struct Surface {
-  explicit Surface(const vantor::RawImage& image)
-      : mSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.mWidth, image.mHeight)) {
-    auto* data = cairo_image_surface_get_data(mSurface);
-    const int stride = cairo_image_surface_get_stride(mSurface);
-    for (int y = 0; y < image.mHeight; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
-      for (int x = 0; x < image.mWidth; ++x) {
-        const uint32_t p = image.mBits[size_t(y) * size_t(image.mWidth) + size_t(x)];
-        const uint32_t a = p >> 24;
-        auto premultiply = [a](uint32_t c) { return (c * a + 127) / 255; };
-        row[x] = (a << 24) | (premultiply((p >> 16) & 0xFF) << 16) | (premultiply((p >> 8) & 0xFF) << 8) |
-                 premultiply(p & 0xFF);
-      }
-    }
-    cairo_surface_mark_dirty(mSurface);
-  }
-  ~Surface() { cairo_surface_destroy(mSurface); }
-  Surface(const Surface&) = delete;
-  Surface& operator=(const Surface&) = delete;
-  cairo_surface_t* mSurface;
-};
-
 // Draws like the game's image calls: top-left or centred, rotated about the
 // centre, additive, with a clip rectangle.
 class Screen {
@@ -283,12 +259,12 @@ class Screen {
   void Draw(const std::string& path, Place place, bool additive) {
     const vantor::RawImage* image = mPictures.Get(path);
     if (image == nullptr) return;
-    const Surface surface(*image);
+    const paint::SurfacePtr surface = paint::SurfaceFromImage(*image);
     cairo_t* cr = mCanvas.Cr();
     cairo_save(cr);
     const auto [x, y] = place(cr, image->mWidth, image->mHeight);
     if (additive) cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-    cairo_set_source_surface(cr, surface.mSurface, x, y);
+    cairo_set_source_surface(cr, surface.get(), x, y);
     cairo_paint(cr);
     cairo_restore(cr);
   }
