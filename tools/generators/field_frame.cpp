@@ -523,8 +523,21 @@ void ScoreCorner(const paint::Canvas& canvas, const Layout& l, const Rect& r) {
 }
 
 void SurvivalBottom(const paint::Canvas& canvas, const Layout& l, const Rect& r) {
-  CornerBoard(canvas, r, false, l.time.y - 40, l.time.x + 70, 503,
-              [&](cairo_t* cr) { TextRecess(cr, l.time, 110, 30, 0); });
+  CornerBoard(canvas, r, false, l.time.y - 40, l.time.x + 70, 503, [&](cairo_t* cr) {
+    TextRecess(cr, l.time, 110, 30, 0);
+    // A little hourglass carved beside the clock.
+    const double hx = l.time.x - 88, hy = l.time.y - 10;
+    cairo_move_to(cr, hx - 9, hy - 13);
+    cairo_line_to(cr, hx + 9, hy - 13);
+    cairo_line_to(cr, hx - 9, hy + 13);
+    cairo_line_to(cr, hx + 9, hy + 13);
+    cairo_close_path(cr);
+    paint::FillShape(cr, paint::Hex(0xF2C86A), 1.6);
+    for (double y : {hy - 14.0, hy + 14.0}) {
+      paint::RoundedRect(cr, hx - 12, y - 2, 24, 4, 2);
+      paint::FillShape(cr, paint::kBrass, 1.2);
+    }
+  });
   ScoreCorner(canvas, l, r);
   SpellBar(canvas, l, r);
 }

@@ -9,6 +9,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -59,8 +60,7 @@ struct Text {
 struct FieldSize {
   std::string name;  // "big", "med", "small"
   std::string background;
-  std::vector<Piece> shownPieces;  // a story level without a boss, in drawing order
-  std::vector<Piece> allPieces;
+  std::vector<Piece> allPieces;  // in drawing order
   Box openArea;  // well inside the walls and above the floor, left of nothing but the slot arrows
   int evenBricks, oddBricks, lines;
   double brickX, brickY;  // line 0, column 0
@@ -70,8 +70,11 @@ struct FieldSize {
   double buttonX, buttonY;
   int buttons;
   double bookX, bookY, menuX, menuY;
-  std::vector<Text> texts;
+  double hudDx, sideDy, bottomDy;  // the texts, counted from the big field's places
 };
+
+enum class Level { Story, Survival, Boss };
+const char* const kLevelNames[] = {"", "_survival", "_boss"};
 
 std::vector<Piece> PiecesInOrder(const std::array<Box, 10>& r) {
   return {{"part_05", r[0]}, {"part_06", r[1]}, {"part_08_boss", r[2]}, {"part_09_boss", r[3]},
@@ -79,26 +82,34 @@ std::vector<Piece> PiecesInOrder(const std::array<Box, 10>& r) {
           {"part_04", r[8]}, {"part_10", r[9]}};
 }
 
-std::vector<Piece> StoryPieces(const std::vector<Piece>& all) {
+std::vector<Piece> PiecesShown(const std::vector<Piece>& all, Level level) {
+  const std::vector<std::string> names[] = {
+      {"part_05", "part_06", "part_02", "part_01", "part_03", "part_04"},
+      {"part_05", "part_06", "part_01", "part_10"},
+      {"part_08_boss", "part_09_boss", "part_01", "part_07"}};
   std::vector<Piece> shown;
   for (const Piece& p : all) {
-    if (p.name == "part_05" || p.name == "part_06" || p.name == "part_02" || p.name == "part_01" ||
-        p.name == "part_03" || p.name == "part_04")
-      shown.push_back(p);
+    if (std::ranges::find(names[int(level)], p.name) != names[int(level)].end()) shown.push_back(p);
   }
   return shown;
 }
 
-// The side texts move in by `dx` and down by `sideDy`; the bottom ones by `dx` and `bottomDy`.
-std::vector<Text> HudTexts(double dx, double sideDy, double bottomDy) {
-  return {{"simplefont_big", L"12", 57 + dx, 576 + bottomDy, 1},
-          {"simplefont", L"Level", 123 + dx, 577 + bottomDy, 1},
-          {"simplefont", L"Lives", 70 + dx, 112 + sideDy, 1},
-          {"simplefont_med", L"5", 95 + dx, 150 + sideDy, 2},
-          {"simplefont", L"Score", 743 - dx, 540 + bottomDy, 1},
-          {"simplefont_med", L"12450", 764 - dx, 580 + bottomDy, 2},
-          {"simplefont", L"Coins", 733 - dx, 112 + sideDy, 1},
-          {"simplefont_med", L"17", 764 - dx, 150 + sideDy, 2}};
+std::vector<Text> HudTexts(const FieldSize& size, Level level) {
+  const double dx = size.hudDx, side = size.sideDy, bottom = size.bottomDy;
+  if (level == Level::Boss) return {{"simplefont", L"Bomb the guardian!", 400, 555 + bottom, 1}};
+  std::vector<Text> texts = {{"simplefont", L"Lives", 70 + dx, 112 + side, 1},
+                             {"simplefont_med", L"5", 95 + dx, 150 + side, 2},
+                             {"simplefont", L"Coins", 733 - dx, 112 + side, 1},
+                             {"simplefont_med", L"17", 764 - dx, 150 + side, 2},
+                             {"simplefont", L"Score", 743 - dx, 540 + bottom, 1},
+                             {"simplefont_med", L"12450", 764 - dx, 580 + bottom, 2}};
+  if (level == Level::Survival) {
+    texts.push_back({"simplefont_med", L"2:35", 130 + dx, 579 + bottom, 1});
+  } else {
+    texts.push_back({"simplefont_big", L"12", 57 + dx, 576 + bottom, 1});
+    texts.push_back({"simplefont", L"Level", 123 + dx, 577 + bottom, 1});
+  }
+  return texts;
 }
 
 std::vector<FieldSize> FieldSizes() {
@@ -124,7 +135,7 @@ std::vector<FieldSize> FieldSizes() {
   big.arrowFlashX = kX0 + 56, big.arrowFlashY = kY0 + 141;
   big.buttonX = 249, big.buttonY = 548, big.buttons = 6;
   big.bookX = 23, big.bookY = 5, big.menuX = 684, big.menuY = 4;
-  big.texts = HudTexts(0, 0, 0);
+  big.hudDx = 0, big.sideDy = 0, big.bottomDy = 0;
   sizes.push_back(big);
 
   FieldSize med = big;
@@ -148,7 +159,7 @@ std::vector<FieldSize> FieldSizes() {
   med.arrowFlashX = kX0 + 96;
   med.buttonX = 275, med.buttons = 5;
   med.bookX = 63, med.menuX = 644;
-  med.texts = HudTexts(40, 0, 0);
+  med.hudDx = 40;
   sizes.push_back(med);
 
   FieldSize small = med;
@@ -172,9 +183,8 @@ std::vector<FieldSize> FieldSizes() {
   small.arrowFlashY = kY0 + 181;
   small.buttonX = 302, small.buttonY = 507, small.buttons = 4;
   small.bookY = 45, small.menuY = 44;
-  small.texts = HudTexts(40, 40, -40);
+  small.sideDy = 40, small.bottomDy = -40;
   sizes.push_back(small);
-  for (FieldSize& size : sizes) size.shownPieces = StoryPieces(size.allPieces);
   return sizes;
 }
 
@@ -243,12 +253,13 @@ class Screen {
     At(path, x, y, additive);
     cairo_restore(cr);
   }
-  void Piece(const std::string& path, const Box& r) {
+  // The rectangle `r` of a picture, drawn with its top-left at (x, y).
+  void Part(const std::string& path, const Box& r, double x, double y) {
     cairo_t* cr = mCanvas.Cr();
     cairo_save(cr);
-    cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+    cairo_rectangle(cr, x, y, r.w, r.h);
     cairo_clip(cr);
-    At(path, 0, 0);
+    At(path, x - r.x, y - r.y);
     cairo_restore(cr);
   }
   const vantor::RawImage* Size(const std::string& path) { return mPictures.Get(path); }
@@ -349,12 +360,12 @@ void DrawBalls(Screen& s, const FieldSize& size) {
   s.Centred("images/balls/coin_top", bx, by, 0, true);
 }
 
-void DrawTexts(vantor::RawImage& raw, const FieldSize& size) {
+void DrawTexts(vantor::RawImage& raw, const std::vector<Text>& texts) {
   PixelImage canvas(std::move(raw));
   vantor::Graphics g(&canvas);
   const vantor::Rect clip(0, 0, 800, 600);
   std::map<std::string, std::unique_ptr<vantor::ImageFont>> fonts;
-  for (const Text& t : size.texts) {
+  for (const Text& t : texts) {
     auto& font = fonts[t.font];
     if (!font) {
       vantor::FontResources resources;
@@ -370,11 +381,20 @@ void DrawTexts(vantor::RawImage& raw, const FieldSize& size) {
   raw = canvas.Raw();
 }
 
-vantor::RawImage Compose(Pictures& pictures, const FieldSize& size) {
+// The bottle on the right of a boss level's bottom panel, its liquid 60 % full.
+void DrawBossBottle(Screen& s, const FieldSize& size) {
+  const double dx = -size.hudDx, dy = size.bottomDy, f = 0.6;
+  const Box liquid{702, int(519 + (1 - f) * 77), 83, int(f * 77)};
+  s.Part("images/mainmenu/gui/boss_bottle_level", liquid, 702 + dx, liquid.y + dy);
+  s.Part("images/mainmenu/gui/boss_bottle_top", {700, 478, 85, 118}, 700 + dx, 478 + dy);
+}
+
+vantor::RawImage Compose(Pictures& pictures, const FieldSize& size, Level level) {
   Screen s(pictures);
   s.At("images/mainmenu/menuparts/" + size.background, 0, 0);
-  for (const Piece& piece : size.shownPieces) s.Piece(PiecePath(size, piece), piece.rect);
-  DrawBaskets(s, size);
+  for (const Piece& piece : PiecesShown(size.allPieces, level))
+    s.Part(PiecePath(size, piece), piece.rect, piece.rect.x, piece.rect.y);
+  if (level != Level::Boss) DrawBaskets(s, size);
   const char* icons[] = {"collect_red", "slowmo", "key"};
   for (size_t i = 0; i < size.slotIcons.size(); ++i)
     s.At(std::string("images/hud/buttons/") + icons[i], size.slotIcons[i].first, size.slotIcons[i].second);
@@ -387,8 +407,9 @@ vantor::RawImage Compose(Pictures& pictures, const FieldSize& size) {
     s.At(std::string("images/hud/buttons/") + buttons[i], size.buttonX + 53 * i, size.buttonY);
   s.At("images/mainmenu/gui/part_11_book", size.bookX, size.bookY);
   s.At("images/mainmenu/gui/part_10_menu_over", size.menuX, size.menuY);
+  if (level == Level::Boss) DrawBossBottle(s, size);
   vantor::RawImage raw = s.Image();
-  DrawTexts(raw, size);
+  DrawTexts(raw, HudTexts(size, level));
   return raw;
 }
 
@@ -404,10 +425,11 @@ void WritePng(const fs::path& path, const vantor::RawImage& image) {
 TEST_F(FieldCompositionTest, ComposesEachFieldSizeFromTheBuiltPictures) {
   const fs::path folder = RuntimeDir().parent_path() / "field-composition";
   for (const FieldSize& size : FieldSizes()) {
-    const vantor::RawImage screen = Compose(mPictures, size);
-    const fs::path file = folder / ("field_" + size.name + ".png");
-    WritePng(file, screen);
-    std::cout << "field composition (" << size.name << "): " << file.string() << "\n";
+    for (Level level : {Level::Story, Level::Survival, Level::Boss}) {
+      const fs::path file = folder / ("field_" + size.name + kLevelNames[int(level)] + ".png");
+      WritePng(file, Compose(mPictures, size, level));
+      std::cout << "field composition: " << file.string() << "\n";
+    }
   }
   std::string missing;
   for (const std::string& path : mPictures.Missing()) missing += "\n  " + path;
