@@ -263,6 +263,10 @@ void DizzyStars(cairo_t* cr, double cx, double cy, double rx, double ry, double 
 
 // ---------------------------------------------------------------- sequences
 
+namespace {
+
+// Writes frames 1..count of one sequence; `path(number)` names frame `number`.
+// `draw` gets the frame index from 0.
 void WriteFrames(ContentOutput& out, int count, FrameSize size, double axisX, bool mirrored,
                  const std::function<std::string(int)>& path, const PoseDrawer& draw) {
   for (int frame = 0; frame < count; ++frame) {
@@ -273,6 +277,8 @@ void WriteFrames(ContentOutput& out, int count, FrameSize size, double axisX, bo
   }
 }
 
+}  // namespace
+
 void WriteBossPair(ContentOutput& out, int boss, std::string_view action, int count, FrameSize size,
                    double axisX, const PoseDrawer& draw) {
   for (const bool right : {false, true}) {
@@ -280,13 +286,6 @@ void WriteBossPair(ContentOutput& out, int boss, std::string_view action, int co
     WriteFrames(
         out, count, size, axisX, right, [&](int n) { return BossFramePath(boss, sequence, n); }, draw);
   }
-}
-
-vantor::RawImage DrawPicture(FrameSize size, const std::function<void(Figure&)>& draw) {
-  Canvas canvas(size.width, size.height);
-  Figure figure(canvas.Cr(), size.width / 2.0, false);
-  draw(figure);
-  return canvas.ToImage();
 }
 
 std::string StoryPicturePath(int boss) {

@@ -121,18 +121,18 @@ struct FrameSize {
 
 using PoseDrawer = std::function<void(Figure& figure, int frame)>;
 
-// Writes frames 1..count of one sequence; `path(number)` names frame `number`.
-// `draw` gets the frame index from 0.
-void WriteFrames(ContentOutput& out, int count, FrameSize size, double axisX, bool mirrored,
-                 const std::function<std::string(int)>& path, const PoseDrawer& draw);
-
 // Writes "<action>_left" as drawn and "<action>_right" mirrored about axisX,
 // both with `count` frames, under the boss's folder.
 void WriteBossPair(ContentOutput& out, int boss, std::string_view action, int count, FrameSize size,
                    double axisX, const PoseDrawer& draw);
 
-// One picture of `size` drawn by `draw` (not mirrored).
-vantor::RawImage DrawPicture(FrameSize size, const std::function<void(Figure&)>& draw);
+// The same, for a figure drawn by `draw(figure, pose)` with the pose of frame
+// i of `count` given by `pose(i, count)`.
+template <typename Draw, typename Pose>
+void WritePosedPair(ContentOutput& out, int boss, std::string_view action, int count, FrameSize size,
+                    double axisX, Draw draw, Pose pose) {
+  WriteBossPair(out, boss, action, count, size, axisX, [&](Figure& f, int i) { draw(f, pose(i, count)); });
+}
 
 // The result dialogs show a beaten boss in a 244 x 160 story picture.
 inline constexpr FrameSize kStoryPictureSize{244, 160};

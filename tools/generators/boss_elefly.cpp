@@ -284,18 +284,14 @@ FlyPose EscapePose(int frame, int count) {
 }
 
 void Generate(ContentOutput& out) {
-  WriteBossPair(out, kBoss, "walk", 16, kSize, kAxis,
-                [](Figure& f, int i) { DrawElefly(f, HoverPose(i, 16)); });
-  WriteBossPair(out, kBoss, "turn", 16, kSize, kAxis,
-                [](Figure& f, int i) { DrawElefly(f, TurnPose(i, 16)); });
-  WriteBossPair(out, kBoss, "hit", 12, kSize, kAxis, [](Figure& f, int i) { DrawElefly(f, HitPose(i, 12)); });
-  WriteBossPair(out, kBoss, "end", 36, kSize, kAxis,
-                [](Figure& f, int i) { DrawElefly(f, ReelPose(i, 36)); });
+  WritePosedPair(out, kBoss, "walk", 16, kSize, kAxis, DrawElefly, HoverPose);
+  WritePosedPair(out, kBoss, "turn", 16, kSize, kAxis, DrawElefly, TurnPose);
+  WritePosedPair(out, kBoss, "hit", 12, kSize, kAxis, DrawElefly, HitPose);
+  WritePosedPair(out, kBoss, "end", 36, kSize, kAxis, DrawElefly, ReelPose);
   // Beaten, it sits dazed in the clearing.
   out.WritePng(Destination::Pak, StoryPicturePath(kBoss),
                StoryPicture(1.15, kAxis, kBodyY + 34, [](Figure& f) { DrawElefly(f, ReelPose(9, 36)); }));
-  WriteBossPair(out, kBoss, "fly", 12, kSize, kAxis,
-                [](Figure& f, int i) { DrawElefly(f, EscapePose(i, 12)); });
+  WritePosedPair(out, kBoss, "fly", 12, kSize, kAxis, DrawElefly, EscapePose);
 }
 
 }  // namespace

@@ -251,12 +251,11 @@ vantor::RawImage WaterTile(int frame) {
 }
 
 void Generate(ContentOutput& out) {
-  WriteBossPair(out, kBoss, "walk", 20, kSize, kAxis, [](Figure& f, int i) { DrawFish(f, SwimPose(i, 20)); });
-  WriteBossPair(out, kBoss, "turn", 16, kSize, kAxis, [](Figure& f, int i) { DrawFish(f, TurnPose(i, 16)); });
-  WriteBossPair(out, kBoss, "hit", 12, kSize, kAxis, [](Figure& f, int i) { DrawFish(f, HitPose(i, 12)); });
-  WriteBossPair(out, kBoss, "end", 30, kSize, kAxis, [](Figure& f, int i) { DrawFish(f, EndPose(i, 30)); });
-  WriteBossPair(out, kBoss, "stand", 25, kSize, kAxis,
-                [](Figure& f, int i) { DrawFish(f, FloatPose(i, 25)); });
+  WritePosedPair(out, kBoss, "walk", 20, kSize, kAxis, DrawFish, SwimPose);
+  WritePosedPair(out, kBoss, "turn", 16, kSize, kAxis, DrawFish, TurnPose);
+  WritePosedPair(out, kBoss, "hit", 12, kSize, kAxis, DrawFish, HitPose);
+  WritePosedPair(out, kBoss, "end", 30, kSize, kAxis, DrawFish, EndPose);
+  WritePosedPair(out, kBoss, "stand", 25, kSize, kAxis, DrawFish, FloatPose);
   // Beaten, the fish lies belly up on the bank.
   out.WritePng(Destination::Pak, StoryPicturePath(kBoss),
                StoryPicture(1.5, kAxis, kBodyY + 30, [](Figure& f) { DrawFish(f, FloatPose(0, 1)); }));

@@ -466,10 +466,9 @@ void Generate(ContentOutput& out) {
   WriteHive(out);
   out.WritePng(Destination::Pak, BossPicturePath(kBoss, "telega"), Cart());
   out.WritePng(Destination::Pak, BossPicturePath(kBoss, "telega_wheels"), Wheel());
-  WriteBossPair(out, kBoss, "walk", 24, kSize, kAxis, [](Figure& f, int i) { DrawMan(f, PushPose(i, 24)); });
-  WriteBossPair(out, kBoss, "turn", 30, kSize, kAxis,
-                [](Figure& f, int i) { DrawMan(f, WalkRoundPose(i, 30)); });
-  WriteBossPair(out, kBoss, "end", 25, kSize, kAxis, [](Figure& f, int i) { DrawMan(f, FrightPose(i, 25)); });
+  WritePosedPair(out, kBoss, "walk", 24, kSize, kAxis, DrawMan, PushPose);
+  WritePosedPair(out, kBoss, "turn", 30, kSize, kAxis, DrawMan, WalkRoundPose);
+  WritePosedPair(out, kBoss, "end", 25, kSize, kAxis, DrawMan, FrightPose);
   out.WritePng(Destination::Pak, StoryPicturePath(kBoss), StoryPicture(1.15, kAxis, kGround, [](Figure& f) {
                  cairo_t* cr = f.Cr();
                  HivePose hive;
@@ -490,8 +489,7 @@ void Generate(ContentOutput& out) {
                    cairo_restore(cr);
                  }
                }));
-  WriteBossPair(out, kBoss, "stand", 25, kSize, kAxis,
-                [](Figure& f, int i) { DrawMan(f, DazedPose(i, 25)); });
+  WritePosedPair(out, kBoss, "stand", 25, kSize, kAxis, DrawMan, DazedPose);
 }
 
 }  // namespace

@@ -325,12 +325,11 @@ vantor::RawImage FrontFog(int frame) {
 }
 
 void Generate(ContentOutput& out) {
-  WriteBossPair(out, kBoss, "walk", 24, kSize, kAxis, [](Figure& f, int i) { DrawIdol(f, WalkPose(i, 24)); });
-  WriteBossPair(out, kBoss, "turn", 16, kSize, kAxis, [](Figure& f, int i) { DrawIdol(f, TurnPose(i, 16)); });
-  WriteBossPair(out, kBoss, "hit", 12, kSize, kAxis, [](Figure& f, int i) { DrawIdol(f, HitPose(i, 12)); });
-  WriteBossPair(out, kBoss, "end", 30, kSize, kAxis, [](Figure& f, int i) { DrawIdol(f, EndPose(i, 30)); });
-  WriteBossPair(out, kBoss, "spell", kSpellFrames, kSize, kAxis,
-                [](Figure& f, int i) { DrawIdol(f, SpellPose(i, kSpellFrames)); });
+  WritePosedPair(out, kBoss, "walk", 24, kSize, kAxis, DrawIdol, WalkPose);
+  WritePosedPair(out, kBoss, "turn", 16, kSize, kAxis, DrawIdol, TurnPose);
+  WritePosedPair(out, kBoss, "hit", 12, kSize, kAxis, DrawIdol, HitPose);
+  WritePosedPair(out, kBoss, "end", 30, kSize, kAxis, DrawIdol, EndPose);
+  WritePosedPair(out, kBoss, "spell", kSpellFrames, kSize, kAxis, DrawIdol, SpellPose);
   out.WritePng(Destination::Pak, StoryPicturePath(kBoss),
                StoryPicture(1.5, kAxis, kGround, [](Figure& f) { DrawIdol(f, EndPose(1, 1)); }));
   for (int i = 0; i < kFogFrames; ++i) {

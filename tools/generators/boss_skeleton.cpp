@@ -239,8 +239,7 @@ SkelPose EndPose(double t) {
 
 void Generate(ContentOutput& out) {
   auto pair = [&](std::string_view action, int count, auto pose) {
-    WriteBossPair(out, kBoss, action, count, kSize, kAxis,
-                  [&](Figure& f, int i) { DrawSkeleton(f, pose(i, count)); });
+    WritePosedPair(out, kBoss, action, count, kSize, kAxis, DrawSkeleton, pose);
   };
   pair("walk", 24, [](int i, int n) { return WalkPose(LoopPhase(i, n), 0); });
   pair("turn", 16, [](int i, int n) { return TurnPose(OnceProgress(i, n), 0); });

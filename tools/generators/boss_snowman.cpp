@@ -268,18 +268,13 @@ SnowPose EndPose(int frame, int count) {
 }
 
 void Generate(ContentOutput& out) {
-  WriteBossPair(out, kBoss, "walk", 24, kSize, kAxis,
-                [](Figure& f, int i) { DrawSnowman(f, WalkPose(i, 24)); });
-  WriteBossPair(out, kBoss, "turn", 16, kSize, kAxis,
-                [](Figure& f, int i) { DrawSnowman(f, TurnPose(i, 16)); });
-  WriteBossPair(out, kBoss, "hit", 12, kSize, kAxis,
-                [](Figure& f, int i) { DrawSnowman(f, HitPose(i, 12)); });
-  WriteBossPair(out, kBoss, "end", 30, kSize, kAxis,
-                [](Figure& f, int i) { DrawSnowman(f, EndPose(i, 30)); });
+  WritePosedPair(out, kBoss, "walk", 24, kSize, kAxis, DrawSnowman, WalkPose);
+  WritePosedPair(out, kBoss, "turn", 16, kSize, kAxis, DrawSnowman, TurnPose);
+  WritePosedPair(out, kBoss, "hit", 12, kSize, kAxis, DrawSnowman, HitPose);
+  WritePosedPair(out, kBoss, "end", 30, kSize, kAxis, DrawSnowman, EndPose);
   out.WritePng(Destination::Pak, StoryPicturePath(kBoss),
                StoryPicture(1.5, kAxis, kGround, [](Figure& f) { DrawSnowman(f, EndPose(1, 1)); }));
-  WriteBossPair(out, kBoss, "spell", kSpellFrames, kSize, kAxis,
-                [](Figure& f, int i) { DrawSnowman(f, SpellPose(i, kSpellFrames)); });
+  WritePosedPair(out, kBoss, "spell", kSpellFrames, kSize, kAxis, DrawSnowman, SpellPose);
 }
 
 }  // namespace

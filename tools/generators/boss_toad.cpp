@@ -184,10 +184,10 @@ ToadPose EndPose(int frame, int count) {
 }
 
 void Generate(ContentOutput& out) {
-  WriteBossPair(out, kBoss, "walk", 24, kSize, kAxis, [](Figure& f, int i) { DrawToad(f, WalkPose(i, 24)); });
-  WriteBossPair(out, kBoss, "turn", 16, kSize, kAxis, [](Figure& f, int i) { DrawToad(f, TurnPose(i, 16)); });
-  WriteBossPair(out, kBoss, "hit", 12, kSize, kAxis, [](Figure& f, int i) { DrawToad(f, HitPose(i, 12)); });
-  WriteBossPair(out, kBoss, "end", 30, kSize, kAxis, [](Figure& f, int i) { DrawToad(f, EndPose(i, 30)); });
+  WritePosedPair(out, kBoss, "walk", 24, kSize, kAxis, DrawToad, WalkPose);
+  WritePosedPair(out, kBoss, "turn", 16, kSize, kAxis, DrawToad, TurnPose);
+  WritePosedPair(out, kBoss, "hit", 12, kSize, kAxis, DrawToad, HitPose);
+  WritePosedPair(out, kBoss, "end", 30, kSize, kAxis, DrawToad, EndPose);
   out.WritePng(Destination::Pak, StoryPicturePath(kBoss),
                StoryPicture(1.5, kAxis, kGround, [](Figure& f) { DrawToad(f, EndPose(1, 1)); }));
 }
