@@ -50,4 +50,10 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents) {
   return true;
 }
 
+bool RenameFileDurably(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+  SyncFolderOf(to);
+  return true;
+}
+
 }  // namespace vantor

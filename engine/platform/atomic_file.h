@@ -12,4 +12,7 @@ namespace vantor {
 // old file is then left as it was and no temporary file remains.
 bool WriteFileAtomically(const std::string& path, std::string_view contents);
 
+// Renames `from` to `to` (replacing it) and makes the new folder entry durable.
+bool RenameFileDurably(const std::string& from, const std::string& to);
+
 }  // namespace vantor

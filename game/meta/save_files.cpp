@@ -1,8 +1,5 @@
 #include "game/meta/save_files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -28,25 +25,13 @@ class CDiskSaveFileSystem final : public CSaveFileSystem {
   }
 
   bool RenameFile(const std::string& from, const std::string& to) override {
-    if (std::rename(from.c_str(), to.c_str()) != 0) return false;
-    SyncFolderOf(to);
-    return true;
+    return vantor::RenameFileDurably(from, to);
   }
 
   bool RemoveFile(const std::string& path) override {
     std::error_code error;
     std::filesystem::remove(path, error);
     return !error;
-  }
-
- private:
-  // A rename is only durable once the folder entry itself is on disk.
-  static void SyncFolderOf(const std::string& path) {
-    std::string folder = std::filesystem::path(path).parent_path().string();
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
   }
 };
 
