@@ -1,6 +1,5 @@
 #include "game/meta/save_files.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
