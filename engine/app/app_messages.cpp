@@ -275,9 +275,10 @@ void VantorAppBase::SetCursor(int kind) {
   ApplyCursor();
 }
 
-void VantorAppBase::SetCursorImage(int kind, Image* image) {
+void VantorAppBase::SetCursorImage(int kind, Image* image, Point hotSpot) {
   if (kind < 0 || kind >= NUM_CURSORS) return;
   mCursorImages[kind] = image;
+  mCursorHotSpots[kind] = hotSpot;
   ApplyCursor();
 }
 
@@ -286,11 +287,12 @@ void VantorAppBase::EnableCustomCursors(bool enabled) {
   ApplyCursor();
 }
 
-void VantorAppBase::SetSoftwareCursorImage(Image* image) {
-  if (image == mSoftwareCursorImage) return;
+void VantorAppBase::SetSoftwareCursorImage(Image* image, Point hotSpot) {
+  if (image == mSoftwareCursorImage && hotSpot == mSoftwareCursorHotSpot) return;
   // The display draws this image over every presented frame; the cursor thread moves it.
   mSoftwareCursorImage = image;
-  if (mDisplay != nullptr && mDisplay->SetCursorImage(image)) mForceRedraw = true;
+  mSoftwareCursorHotSpot = hotSpot;
+  if (mDisplay != nullptr && mDisplay->SetCursorImage(image, hotSpot.mX, hotSpot.mY)) mForceRedraw = true;
 }
 
 void VantorAppBase::ApplyCursor() {
@@ -303,7 +305,7 @@ void VantorAppBase::ApplyCursor() {
   bool validKind = mCursorNum >= 0 && mCursorNum < NUM_CURSORS;
   Image* image = validKind ? mCursorImages[mCursorNum] : nullptr;
   if (image != nullptr && (mCustomCursorsEnabled || mCursorNum == CURSOR_CUSTOM)) {
-    SetSoftwareCursorImage(image);
+    SetSoftwareCursorImage(image, mCursorHotSpots[mCursorNum]);
     mPlatformWindow->ShowCursor(0);
     return;
   }

@@ -18,6 +18,7 @@
 
 #include "engine/app/cursor_kinds.h"
 #include "engine/graphics/image_set.h"
+#include "engine/graphics/rect.h"
 #include "engine/graphics/shared_image.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/instance_lock.h"
@@ -94,6 +95,8 @@ class VantorAppBase : public ButtonListener, public DialogListener {
   bool mDebugKeysEnabled = false;
   int mCursorNum = CURSOR_POINTER;
   Image* mCursorImages[NUM_CURSORS] = {};
+  // Where in each cursor image the mouse position lies.
+  Point mCursorHotSpots[NUM_CURSORS] = {};
   CursorHandle mOverrideCursor = 0;
 
   // Timing.
@@ -245,7 +248,7 @@ class VantorAppBase : public ButtonListener, public DialogListener {
   // The archive file system every data read goes through ("main.pak" once Init ran).
   PakInterface* GetPakInterface() const { return mPakInterface.get(); }
   bool Is3DAccelerated() const;
-  void SetCursorImage(int kind, Image* image);
+  void SetCursorImage(int kind, Image* image, Point hotSpot = Point());
   void EnableCustomCursors(bool enabled);
   void StartLoadingThread();
   void ProcessSafeDeleteList();
@@ -296,7 +299,7 @@ class VantorAppBase : public ButtonListener, public DialogListener {
   void CheckBrowserProgress();
   void UpdateFocus();
   void UpdateMouseMapping();
-  void SetSoftwareCursorImage(Image* image);
+  void SetSoftwareCursorImage(Image* image, Point hotSpot = Point());
   bool CreateWindowAndDisplay();
   void CreateDrawnCursors();
   bool IsMainThread() const { return std::this_thread::get_id() == mMainThreadId; }
@@ -330,6 +333,7 @@ class VantorAppBase : public ButtonListener, public DialogListener {
   CursorHandle mHandCursor = 0;
   CursorHandle mDraggingCursor = 0;
   Image* mSoftwareCursorImage = nullptr;
+  Point mSoftwareCursorHotSpot;
   // An address being opened in the browser and the timer span that judges the outcome.
   std::string mBrowserUrl;
   bool mShutdownAfterBrowser = false;

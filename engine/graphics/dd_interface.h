@@ -80,6 +80,7 @@ class DDInterface final {
   // so it can follow the mouse between frames.
   bool SetCursorImage(Image* image, int hotX = 0, int hotY = 0);
   Image* GetCursorImage() const { return mCursorImage; }
+  Point GetCursorHotSpot() const { return mCursorHotSpot; }
   void SetCursorPos(int x, int y);
   Point GetCursorPos();
   bool PresentCursorMove();

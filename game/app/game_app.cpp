@@ -264,9 +264,9 @@ void CGameApp::LoadCursors() {
     mHammerFrames.push_back(GetImage(FormatFrame(kHammerSpellCursor, frame)));
   }
   for (int kind = 0; kind < static_cast<int>(std::size(kCursorImages)); ++kind) {
-    if (kCursorImages[kind] != nullptr) SetCursorImage(kind, GetImage(kCursorImages[kind]));
+    if (kCursorImages[kind] != nullptr) SetCentredCursorImage(kind, GetImage(kCursorImages[kind]));
   }
-  SetCursorImage(kHammerCursorKind, mHammerFrames.front());
+  SetCentredCursorImage(kHammerCursorKind, mHammerFrames.front());
   SetCursor(0);
 }
 
@@ -328,7 +328,14 @@ void CGameApp::AdvanceHammerCursor() {
   mHammerFrame += kHammerFramesPerTick;
   if (mHammerFrame >= kHammerFrameCount) mHammerFrame -= kHammerFrameCount;
   const int now = static_cast<int>(mHammerFrame);
-  if (now != before) SetCursorImage(kHammerCursorKind, mHammerFrames[static_cast<size_t>(now)]);
+  if (now != before) SetCentredCursorImage(kHammerCursorKind, mHammerFrames[static_cast<size_t>(now)]);
+}
+
+// The game's cursor pictures are drawn with the mouse position in their middle.
+void CGameApp::SetCentredCursorImage(int kind, vantor::Image* image) {
+  const vantor::Point centre = image != nullptr ? vantor::Point(image->GetWidth() / 2, image->GetHeight() / 2)
+                                                : vantor::Point();
+  SetCursorImage(kind, image, centre);
 }
 
 void CGameApp::UpdateSlowMotionLoop() {

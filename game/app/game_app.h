@@ -107,6 +107,7 @@ class CGameApp final : public vantor::VantorAppBase, public CImageCache {
   void PreloadFolder(const std::string& folder);
   void PreloadArchive();
   void AdvanceHammerCursor();
+  void SetCentredCursorImage(int kind, vantor::Image* image);
   void UpdateSlowMotionLoop();
   vantor::SoundInstance* MakeLoop(const std::string& file);
   void StartLoop(vantor::SoundInstance* loop);

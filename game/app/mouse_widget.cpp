@@ -36,6 +36,9 @@ void CMouseWidget::DrawOnTop(vantor::Graphics* g, int) {
   vantor::Image* image = app->mCursorImages[kind];
   vantor::WidgetManager* manager = app->GetWidgetManager();
   if (image == nullptr || manager == nullptr) return;
+  // Where the display already shows this picture as its cursor, drawing it
+  // into the frame as well would show it twice.
+  if (app->GetSoftwareCursorImage() == image) return;
   g->DrawImage(image, manager->mLastMouseX - mX - image->GetWidth() / 2,
                manager->mLastMouseY - mY - image->GetHeight() / 2);
 }

@@ -1,5 +1,6 @@
-// Draws the game's image cursor over everything, centred on the mouse. It
-// covers the window but takes no mouse input.
+// Draws the game's image cursor over everything, centred on the mouse, unless
+// the display shows it already as its own cursor. It covers the window but
+// takes no mouse input.
 #pragma once
 
 #include "engine/widgets/widget.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/graphics/dd_interface.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
 #include "engine/widgets/widget.h"
@@ -54,6 +55,11 @@ TEST(AppCursor, KindsPickSystemDrawnOrSoftwareCursors) {
     EXPECT_EQ(app.Window().GetShownCursor(), c.mShown) << c.mKind;
     EXPECT_EQ(app.GetSoftwareCursorImage(), c.mSoftware ? &picture : nullptr) << c.mKind;
   }
+  // A cursor picture may put the mouse position anywhere in it, e.g. its middle.
+  app.SetCursorImage(CURSOR_CUSTOM, &picture, Point(5, 7));
+  app.SetCursor(CURSOR_CUSTOM);
+  EXPECT_EQ(app.GetDisplay()->GetCursorImage(), &picture);
+  EXPECT_EQ(app.GetDisplay()->GetCursorHotSpot(), Point(5, 7));
 
   // Leaving the window: the arrow, and the widgets hear of it with the next timer.
   app.Window().SetMouse(900, 10, false);
