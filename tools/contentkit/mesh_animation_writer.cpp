@@ -37,7 +37,8 @@ std::string WriteMeshAnimation(const MeshAnimation& animation) {
   const size_t points = animation.texturePoints.size();
   if (points % 3 != 0) throw std::invalid_argument("texture points must come in threes");
   for (const MeshKeyframe& keyframe : animation.keyframes) {
-    if (keyframe.points.size() != points) throw std::invalid_argument("every keyframe needs one point per texture point");
+    if (keyframe.points.size() != points)
+      throw std::invalid_argument("every keyframe needs one point per texture point");
   }
 
   std::string out;
@@ -56,8 +57,9 @@ std::string WriteMeshAnimation(const MeshAnimation& animation) {
   return out;
 }
 
-MeshAnimation LoopingGridAnimation(const MeshGrid& grid, int keyframes, double speed,
-                                   const std::function<MeshPoint(double u, double v, double phase)>& displace) {
+MeshAnimation LoopingGridAnimation(
+    const MeshGrid& grid, int keyframes, double speed,
+    const std::function<MeshPoint(double u, double v, double phase)>& displace) {
   // Each cell is split into (top-left, top-right, bottom-left) and
   // (top-right, bottom-right, bottom-left).
   std::vector<MeshPoint> corners;

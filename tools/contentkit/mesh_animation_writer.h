@@ -29,7 +29,7 @@ struct MeshKeyframe {
 };
 
 struct MeshAnimation {
-  double speed = 1.0;                     // keyframes per second
+  double speed = 1.0;                    // keyframes per second
   std::vector<MeshPoint> texturePoints;  // fractions 0..1, 3 per triangle
   std::vector<MeshKeyframe> keyframes;
 };
@@ -52,7 +52,8 @@ struct MeshGrid {
 // cycle; `displace` gives the offset of the grid point at texture position
 // (u, v) for the cycle phase in [0, 1), so a displacement periodic in the phase
 // loops without a jump.
-MeshAnimation LoopingGridAnimation(const MeshGrid& grid, int keyframes, double speed,
-                                   const std::function<MeshPoint(double u, double v, double phase)>& displace);
+MeshAnimation LoopingGridAnimation(
+    const MeshGrid& grid, int keyframes, double speed,
+    const std::function<MeshPoint(double u, double v, double phase)>& displace);
 
 }  // namespace zorvik_tools
