@@ -171,6 +171,15 @@ void DrawLabel(const Canvas& canvas, std::string_view utf8, double cx, double ba
   cairo_restore(cr);
 }
 
+LabelStyle GoldTitle(double size) {
+  LabelStyle style;
+  style.size = size;
+  style.top = Hex(0xFFF0A8);
+  style.bottom = Hex(0xE8A020);
+  style.outline = Hex(0x5A2808);
+  return style;
+}
+
 LabelStyle InkLabel(double size, Typeface face) {
   LabelStyle style;
   style.face = face;
@@ -461,14 +470,47 @@ void WriteButtonSet(ContentOutput& out, const std::string& path, int width, int 
                     ButtonMaterial material, std::string_view label, double textSize, bool withDisabled) {
   uint32_t seed = 2166136261u;  // FNV-1a of the path: a stable grain per button
   for (unsigned char c : path) seed = (seed ^ c) * 16777619u;
-  const std::pair<ButtonState, const char*> states[] = {{ButtonState::Normal, ""},
-                                                        {ButtonState::Over, "_over"},
-                                                        {ButtonState::Down, "_down"},
-                                                        {ButtonState::Disabled, "_disabled"}};
-  for (const auto& [state, suffix] : states) {
-    if (state == ButtonState::Disabled && !withDisabled) continue;
+  auto write = [&](ButtonState state, const char* suffix) {
     Canvas canvas(width, height);
     DrawButton(canvas, material, state, label, textSize, seed);
+    WritePicture(out, path + suffix, canvas);
+  };
+  for (const auto& [state, suffix] : kButtonLooks) write(state, suffix);
+  if (withDisabled) write(ButtonState::Disabled, "_disabled");
+}
+
+void WriteArrowButtonSet(ContentOutput& out, const std::string& path, int width, int height,
+                         ButtonMaterial material, ArrowDirection direction) {
+  for (const auto& [state, suffix] : kButtonLooks) {
+    Canvas canvas(width, height);
+    DrawButton(canvas, material, state, "", 0, uint32_t(width * 31 + height));
+    cairo_t* cr = canvas.Cr();
+    const double shift = state == ButtonState::Down ? 1 : 0;
+    const double cx = (width - 2) / 2.0 + shift, cy = (height - 2) / 2.0 + shift;
+    const double r = std::min(width, height) * 0.28;
+    // The head points along `direction`: (dx, dy) forward, (-dy, dx) across.
+    double dx = 0, dy = 0;
+    switch (direction) {
+      case ArrowDirection::Up:
+        dy = -1;
+        break;
+      case ArrowDirection::Down:
+        dy = 1;
+        break;
+      case ArrowDirection::Left:
+        dx = -1;
+        break;
+      case ArrowDirection::Right:
+        dx = 1;
+        break;
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx + dx * r, cy + dy * r);
+    cairo_line_to(cr, cx - dx * r * 0.7 - dy * r, cy - dy * r * 0.7 + dx * r);
+    cairo_line_to(cr, cx - dx * r * 0.7 + dy * r, cy - dy * r * 0.7 - dx * r);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    FillShape(cr, state == ButtonState::Over ? Hex(0xFFE070) : Hex(0xF4E4BE), 1.6);
     WritePicture(out, path + suffix, canvas);
   }
 }
@@ -521,28 +563,12 @@ void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, dou
   cairo_close_path(cr);
 }
 
-void Leaf(cairo_t* cr, double x, double y, double length, double width, double angle, Rgb colour) {
+void EllipseGlow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb colour, double alpha) {
+  if (rx <= 0 || ry <= 0) return;
   cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_rotate(cr, angle);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 0, 0);
-  cairo_curve_to(cr, length * 0.25, -width * 0.62, length * 0.7, -width * 0.55, length, 0);
-  cairo_curve_to(cr, length * 0.7, width * 0.55, length * 0.25, width * 0.62, 0, 0);
-  cairo_close_path(cr);
-  cairo_pattern_t* fill = cairo_pattern_create_linear(0, -width / 2, 0, width / 2);
-  AddStop(fill, 0, Lighter(colour, 0.22));
-  AddStop(fill, 1, Darker(colour, 0.22));
-  cairo_set_source(cr, fill);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(fill);
-  Outline(cr, colour, std::clamp(width * 0.06, 1.0, 2.2));
-  cairo_new_path(cr);
-  cairo_move_to(cr, length * 0.04, 0);
-  cairo_curve_to(cr, length * 0.4, -width * 0.04, length * 0.7, -width * 0.02, length * 0.94, 0);
-  SetSource(cr, Lighter(colour, 0.4), 0.7);
-  cairo_set_line_width(cr, std::clamp(width * 0.05, 0.8, 2.0));
-  cairo_stroke(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  RadialGlow(cr, 0, 0, 1, colour, alpha);
   cairo_restore(cr);
 }
 

@@ -11,6 +11,7 @@
 
 #include "tools/contentkit/content_output.h"
 #include "tools/contentkit/paint.h"
+#include "tools/contentkit/paint_jungle.h"
 
 namespace zorvik_tools::paint {
 
@@ -40,6 +41,9 @@ struct LabelStyle {
 void DrawLabel(const Canvas& canvas, std::string_view utf8, double cx, double baseline, LabelStyle style,
                double maxWidth = 0);
 
+// Gold lettering with a deep brown outline, for titles on wood.
+LabelStyle GoldTitle(double size);
+
 // Dark ink on paper, as the dialogs write.
 LabelStyle InkLabel(double size, Typeface face = Typeface::SerifBold);
 
@@ -68,6 +72,14 @@ void Recess(cairo_t* cr, double x, double y, double w, double h, double radius, 
 enum class ButtonState { Normal, Over, Down, Disabled };
 enum class ButtonMaterial { Wood, Stone, Paper, Leaf };
 
+// The three looks every button has, with the suffix of each picture's name.
+struct ButtonLook {
+  ButtonState state;
+  const char* suffix;
+};
+inline constexpr ButtonLook kButtonLooks[] = {
+    {ButtonState::Normal, ""}, {ButtonState::Over, "_over"}, {ButtonState::Down, "_down"}};
+
 // A button face filling the canvas (less a margin for its shadow) with the
 // label centred. Over is lighter with a warm glow, down is darker and pressed
 // one pixel towards the bottom right, disabled is faded to grey.
@@ -78,6 +90,13 @@ void DrawButton(const Canvas& canvas, ButtonMaterial material, ButtonState state
 void WriteButtonSet(ContentOutput& out, const std::string& path, int width, int height,
                     ButtonMaterial material, std::string_view label, double textSize,
                     bool withDisabled = false);
+
+enum class ArrowDirection { Up, Down, Left, Right };
+
+// A button carrying a cream arrow head instead of a label (gold when over);
+// writes the normal, "_over" and "_down" pictures.
+void WriteArrowButtonSet(ContentOutput& out, const std::string& path, int width, int height,
+                         ButtonMaterial material, ArrowDirection direction);
 
 // ---------------------------------------------------------------- things
 
@@ -92,9 +111,9 @@ void MedalCoin(cairo_t* cr, double cx, double cy, double r, Rgb metal);
 // A five-pointed star path centred on (cx, cy).
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, double rotation = 0);
 
-// A jungle leaf from its stalk at (x, y) pointing along `angle` (radians):
-// outlined, with a midrib and lit from the top left.
-void Leaf(cairo_t* cr, double x, double y, double length, double width, double angle, Rgb colour);
+// A soft glow (or, in a dark colour, a soft shadow) filling the ellipse with
+// radii rx and ry about (cx, cy), strongest in the middle.
+void EllipseGlow(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb colour, double alpha);
 
 // Writes a picture into the archive tree as path + ".png".
 void WritePicture(ContentOutput& out, const std::string& path, const Canvas& canvas);

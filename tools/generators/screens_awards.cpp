@@ -47,10 +47,10 @@ void LifeKeeperEmblem(cairo_t* cr, double cx, double cy, double r) {
   // A heart held in a green leaf wreath.
   for (int i = 0; i < 7; ++i) {
     const double a = kTau * (0.3 + i * 0.065);
-    Leaf(cr, cx + std::cos(a) * r * 0.55, cy + std::sin(a) * r * 0.55, r * 0.42, r * 0.2, a + kTau / 4,
-         Hex(0x4E9A2E));
-    Leaf(cr, cx - std::cos(a) * r * 0.55, cy + std::sin(a) * r * 0.55, r * 0.42, r * 0.2,
-         kTau / 4 - a + kTau / 2, Hex(0x4E9A2E));
+    Leaf(cr, cx + std::cos(a) * r * 0.55, cy + std::sin(a) * r * 0.55, a + kTau / 4, r * 0.42,
+         {Hex(0x4E9A2E), 0.48});
+    Leaf(cr, cx - std::cos(a) * r * 0.55, cy + std::sin(a) * r * 0.55, kTau / 4 - a + kTau / 2, r * 0.42,
+         {Hex(0x4E9A2E), 0.48});
   }
   Heart(cr, cx, cy - r * 0.05, r * 0.5, Hex(0xE0302A));
 }
@@ -282,11 +282,7 @@ void WriteAwardsMenu(ContentOutput& out) {
   cairo_fill(cr);
   cairo_pattern_destroy(inside);
 
-  LabelStyle title;
-  title.size = 30;
-  title.top = Hex(0xFFF0A8);
-  title.bottom = Hex(0xE8A020);
-  title.outline = Hex(0x5A2808);
+  const LabelStyle title = GoldTitle(30);
   DrawLabel(canvas, "Awards", kWidth / 2.0, 72, title);
 
   for (int row = 0; row < 3; ++row) {

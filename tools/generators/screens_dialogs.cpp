@@ -31,7 +31,7 @@ void CornerLeaves(cairo_t* cr, double w, double h, uint32_t seed) {
     for (int i = 0; i < 5; ++i) {
       const double a = base + (i - 2) * 0.32 + (Hash01(seed, corner, i) - 0.5) * 0.2 + kTau / 8;
       const double length = 30 + 14 * Hash01(seed + 1, corner, i);
-      Leaf(cr, cx, cy, length, length * 0.42, a, greens[i % 3]);
+      Leaf(cr, cx, cy, a, length, {greens[i % 3], 0.42});
     }
   }
 }
@@ -106,12 +106,7 @@ void PictureFrame(const Canvas& canvas, double x, double y, double w, double h) 
 
 // A title lettered on wood.
 void WoodTitle(const Canvas& canvas, const char* text, double baseline) {
-  LabelStyle title;
-  title.size = 26;
-  title.top = Hex(0xFFF0A8);
-  title.bottom = Hex(0xE8A020);
-  title.outline = Hex(0x5A2808);
-  DrawLabel(canvas, text, canvas.Width() / 2.0, baseline, title, canvas.Width() - 60);
+  DrawLabel(canvas, text, canvas.Width() / 2.0, baseline, GoldTitle(26), canvas.Width() - 60);
 }
 
 // A label painted on wood beside a control.
@@ -191,10 +186,11 @@ constexpr int kOptionsWidth = 360;
 constexpr int kTrackWidth = 201;  // three cels of 67: left end, middle (repeated), right end
 constexpr int kThumbWidth = 28, kThumbHeight = 32;
 
-void OptionsBackground(ContentOutput& out, const std::string& path, int height, uint32_t seed) {
+void OptionsBackground(ContentOutput& out, const std::string& path, int height, bool titled, uint32_t seed) {
   Canvas c(kOptionsWidth, height);
   WoodDialog(c, seed);
-  WoodTitle(c, "Options", 46);
+  // In a game the dialog writes its own heading at y 65.
+  if (titled) WoodTitle(c, "Options", 46);
   cairo_t* cr = c.Cr();
   // Music and effect sliders at (127, 82) and (127, 121), check boxes at
   // (222, 163) and (222, 200): grooves and sockets behind them.
@@ -302,9 +298,9 @@ void WriteOptions(ContentOutput& out) {
   const std::string dir = "images/mainmenu/options_menuparts/";
   // Heights leave the buttons below the check boxes: the close button sits at
   // h - 110 (menu), h - 80 (map) or h - 67 (game), the others above it.
-  OptionsBackground(out, dir + "options_menu", 350, 21);
-  OptionsBackground(out, dir + "options_map_menu", 370, 22);
-  OptionsBackground(out, dir + "options_game_menu", 440, 23);
+  OptionsBackground(out, dir + "options_menu", 350, true, 21);
+  OptionsBackground(out, dir + "options_map_menu", 370, true, 22);
+  OptionsBackground(out, dir + "options_game_menu", 440, false, 23);
   SliderTrack(out);
   SliderThumb(out, dir + "music_tick", true);
   SliderThumb(out, dir + "sound_tick", false);
@@ -322,25 +318,6 @@ void WriteOptions(ContentOutput& out) {
 }
 
 // ---------------------------------------------------------------- profiles
-
-void ArrowButtonSet(ContentOutput& out, const std::string& path, bool up) {
-  const std::pair<ButtonState, const char*> states[] = {
-      {ButtonState::Normal, ""}, {ButtonState::Over, "_over"}, {ButtonState::Down, "_down"}};
-  for (const auto& [state, suffix] : states) {
-    Canvas c(30, 26);
-    DrawButton(c, ButtonMaterial::Stone, state, "", 0, up ? 31 : 32);
-    cairo_t* cr = c.Cr();
-    const double shift = state == ButtonState::Down ? 1 : 0;
-    const double cx = 14 + shift, cy = 12 + shift;
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - 7, cy + (up ? 4 : -4));
-    cairo_line_to(cr, cx + 7, cy + (up ? 4 : -4));
-    cairo_line_to(cr, cx, cy + (up ? -5 : 5));
-    cairo_close_path(cr);
-    FillShape(cr, state == ButtonState::Over ? Hex(0xFFE070) : Hex(0xF4E4BE), 1.5);
-    WritePicture(out, path + suffix, c);
-  }
-}
 
 void WriteProfileDialogs(ContentOutput& out) {
   const std::string dir = "images/mainmenu/profile_menuparts/";
@@ -374,8 +351,8 @@ void WriteProfileDialogs(ContentOutput& out) {
     DrawButton(c, ButtonMaterial::Wood, ButtonState::Normal, "", 0, 34);
     WritePicture(out, dir + "slider", c);
   }
-  ArrowButtonSet(out, dir + "arrow_up", true);
-  ArrowButtonSet(out, dir + "arrow_down", false);
+  WriteArrowButtonSet(out, dir + "arrow_up", 30, 26, ButtonMaterial::Stone, ArrowDirection::Up);
+  WriteArrowButtonSet(out, dir + "arrow_down", 30, 26, ButtonMaterial::Stone, ArrowDirection::Down);
   WriteButtonSet(out, dir + "button_new_player", 88, 36, ButtonMaterial::Stone, "New", 17);
   WriteButtonSet(out, dir + "button_delete_player", 88, 36, ButtonMaterial::Stone, "Delete", 17);
   WriteButtonSet(out, dir + "button_ok", 110, 36, ButtonMaterial::Stone, "OK", 18, true);
@@ -416,15 +393,10 @@ void WriteCredits(ContentOutput& out) {
   cairo_stroke(cr);
   for (int i = 0; i < 9; ++i) {
     const double y = 140 + i * 44;
-    Leaf(cr, 84, y, 46, 20, kTau / 2 + 0.5 + (i % 2) * 0.4, i % 2 ? Hex(0x4E9A2E) : Hex(0x3E8A2E));
-    Leaf(cr, 84, y, 46, 20, -0.5 - (i % 2) * 0.4, i % 2 ? Hex(0x3E8A2E) : Hex(0x5AA83A));
+    Leaf(cr, 84, y, kTau / 2 + 0.5 + (i % 2) * 0.4, 46, {i % 2 ? Hex(0x4E9A2E) : Hex(0x3E8A2E), 0.43});
+    Leaf(cr, 84, y, -0.5 - (i % 2) * 0.4, 46, {i % 2 ? Hex(0x3E8A2E) : Hex(0x5AA83A), 0.43});
   }
-  LabelStyle title;
-  title.size = 24;
-  title.top = Hex(0xFFF0A8);
-  title.bottom = Hex(0xE8A020);
-  title.outline = Hex(0x5A2808);
-  DrawLabel(c, "Credits", 84, 70, title, 140);
+  DrawLabel(c, "Credits", 84, 70, GoldTitle(24), 140);
   WritePicture(out, "images/mainmenu/credits_menuparts/credits", c);
   WriteButtonSet(out, "images/mainmenu/credits_menuparts/button_ok", 140, 40, ButtonMaterial::Paper, "OK",
                  20);
@@ -513,9 +485,7 @@ void BookmarkSet(ContentOutput& out, const std::string& path, Rgb colour, const 
 }
 
 void BookArrowSet(ContentOutput& out, const std::string& path, bool right) {
-  const std::pair<ButtonState, const char*> states[] = {
-      {ButtonState::Normal, ""}, {ButtonState::Over, "_over"}, {ButtonState::Down, "_down"}};
-  for (const auto& [state, suffix] : states) {
+  for (const auto& [state, suffix] : kButtonLooks) {
     Canvas c(60, 60);
     cairo_t* cr = c.Cr();
     const double shift = state == ButtonState::Down ? 1 : 0;

@@ -193,19 +193,13 @@ bool IsLand(const std::vector<TrailSample>& trail, double x, double y, double ma
   return NearestOnTrail(trail, x, y).distance < reach - margin;
 }
 
-// A soft shadow on the ground below right of a decoration; the full-canvas
-// blur of SoftShadow would cost too much for dozens of small things.
-void GroundShadow(cairo_t* cr, double x, double y, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, rx, ry);
-  RadialGlow(cr, 0, 0, 1, Hex(0x1E1208), 0.45);
-  cairo_restore(cr);
-}
+// Decorations cast soft shadows on the ground below right of them (the
+// full-canvas blur of SoftShadow would cost too much for dozens of them).
+constexpr Rgb kGroundShade = Hex(0x1E1208);
 
 void Tree(const Canvas& canvas, double x, double y, double size, Rgb leaf) {
   cairo_t* cr = canvas.Cr();
-  GroundShadow(cr, x + 4, y + size * 0.7, size * 1.2, size * 0.6);
+  EllipseGlow(cr, x + 4, y + size * 0.7, size * 1.2, size * 0.6, kGroundShade, 0.45);
   cairo_new_path(cr);
   cairo_rectangle(cr, x - size * 0.15, y, size * 0.3, size * 0.8);
   FillShape(cr, Hex(0x7A4A22), 1.2);
@@ -219,7 +213,7 @@ void Tree(const Canvas& canvas, double x, double y, double size, Rgb leaf) {
 
 void Palm(const Canvas& canvas, double x, double y, double size) {
   cairo_t* cr = canvas.Cr();
-  GroundShadow(cr, x + 4, y + size, size * 0.8, size * 0.25);
+  EllipseGlow(cr, x + 4, y + size, size * 0.8, size * 0.25, kGroundShade, 0.45);
   cairo_new_path(cr);
   cairo_move_to(cr, x, y + size);
   cairo_curve_to(cr, x + size * 0.2, y + size * 0.5, x - size * 0.1, y + size * 0.2, x + size * 0.05, y);
@@ -231,7 +225,7 @@ void Palm(const Canvas& canvas, double x, double y, double size) {
   cairo_stroke(cr);
   for (int i = 0; i < 5; ++i) {
     const double a = -kTau / 4 + (i - 2) * 0.75;
-    Leaf(cr, x + size * 0.05, y, size * 0.9, size * 0.3, a + (i % 2) * 0.2, Hex(0x4E9A2E));
+    Leaf(cr, x + size * 0.05, y, a + (i % 2) * 0.2, size * 0.9, {Hex(0x4E9A2E), 0.33});
   }
 }
 
@@ -244,7 +238,7 @@ void Mountain(const Canvas& canvas, double x, double y, double size) {
     cairo_line_to(c, x + size, y);
     cairo_close_path(c);
   };
-  GroundShadow(cr, x + size * 0.3, y, size * 1.1, size * 0.25);
+  EllipseGlow(cr, x + size * 0.3, y, size * 1.1, size * 0.25, kGroundShade, 0.45);
   cairo_new_path(cr);
   shape(cr);
   FillShape(cr, Hex(0x8A8272), 1.8);
@@ -260,7 +254,7 @@ void Mountain(const Canvas& canvas, double x, double y, double size) {
 
 void Hut(const Canvas& canvas, double x, double y, double size) {
   cairo_t* cr = canvas.Cr();
-  GroundShadow(cr, x + 3, y + size * 0.6, size * 1.3, size * 0.4);
+  EllipseGlow(cr, x + 3, y + size * 0.6, size * 1.3, size * 0.4, kGroundShade, 0.45);
   cairo_new_path(cr);
   cairo_rectangle(cr, x - size * 0.7, y - size * 0.5, size * 1.4, size * 1.1);
   FillShape(cr, Hex(0xA07040), 1.5);
@@ -278,7 +272,7 @@ void Hut(const Canvas& canvas, double x, double y, double size) {
 
 void Temple(const Canvas& canvas, double x, double y, double size) {
   cairo_t* cr = canvas.Cr();
-  GroundShadow(cr, x + 3, y, size * 1.3, size * 0.35);
+  EllipseGlow(cr, x + 3, y, size * 1.3, size * 0.35, kGroundShade, 0.45);
   for (int step = 0; step < 3; ++step) {
     const double w = size * (1.0 - step * 0.28), top = y - size * 0.4 * (step + 1);
     cairo_new_path(cr);
@@ -424,11 +418,8 @@ void WriteWater(ContentOutput& out) {
   for (int i = 0; i < 60; ++i) {
     const double x = Hash01(91, i) * kWidth, y = Hash01(92, i) * kHeight;
     const double strength = 0.25 + 0.5 * Hash01(93, i) * (1 - y / kHeight);
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, 3.0, 1.0);
-    RadialGlow(cr, 0, 0, 4 + 4 * Hash01(94, i), Hex(0x9AB8C8), strength);
-    cairo_restore(cr);
+    const double glint = 4 + 4 * Hash01(94, i);
+    EllipseGlow(cr, x, y, glint * 3, glint, Hex(0x9AB8C8), strength);
   }
   WritePicture(out, kDir + "water_reflection", reflection);
 }
@@ -470,13 +461,9 @@ void WriteFrameAndButtons(ContentOutput& out) {
   LabelStyle caption;
   caption.size = 15;
   DrawLabel(canvas, "Score", 584, 522, caption);
-  LabelStyle title;
-  title.size = 34;
-  title.top = Hex(0xFFF0A8);
-  title.bottom = Hex(0xE8A020);
-  title.outline = Hex(0x5A2808);
+  const LabelStyle title = GoldTitle(34);
   DrawLabel(canvas, "World Map", 200, 566, title);
-  for (int i = 0; i < 4; ++i) Leaf(cr, 20 + i * 10, 590 - i * 14, 40, 16, -0.9 + i * 0.25, Hex(0x4E9A2E));
+  for (int i = 0; i < 4; ++i) Leaf(cr, 20 + i * 10, 590 - i * 14, -0.9 + i * 0.25, 40, {Hex(0x4E9A2E), 0.4});
   WritePicture(out, kDir + "worldmap_menu", canvas);
 
   WriteButtonSet(out, kDir + "button_map_awards", 100, 60, ButtonMaterial::Leaf, "Awards", 17);
@@ -487,32 +474,30 @@ void WriteFrameAndButtons(ContentOutput& out) {
 
 constexpr int kPointSize = 34;  // the hover radius is 15: the marker is about that round
 
-enum class Look { Normal, Over, Down };
-
-void MarkerGlow(cairo_t* cr, Look look, Rgb colour) {
-  if (look == Look::Over) RadialGlow(cr, 17, 17, 17, colour, 0.9);
+void MarkerGlow(cairo_t* cr, ButtonState look, Rgb colour) {
+  if (look == ButtonState::Over) RadialGlow(cr, 17, 17, 17, colour, 0.9);
 }
 
-Rgb Shade(Rgb c, Look look) {
-  if (look == Look::Over) return Lighter(c, 0.2);
-  if (look == Look::Down) return Darker(c, 0.18);
+Rgb Shade(Rgb c, ButtonState look) {
+  if (look == ButtonState::Over) return Lighter(c, 0.2);
+  if (look == ButtonState::Down) return Darker(c, 0.18);
   return c;
 }
 
-void Gem(const Canvas& canvas, Rgb colour, Look look) {
+void Gem(const Canvas& canvas, Rgb colour, ButtonState look) {
   cairo_t* cr = canvas.Cr();
   MarkerGlow(cr, look, Lighter(colour, 0.4));
-  const double shift = look == Look::Down ? 1 : 0;
+  const double shift = look == ButtonState::Down ? 1 : 0;
   SoftShadow(canvas, [&](cairo_t* c) { Circle(c, 16 + shift, 16 + shift, 12); },
              {1.5, 2, 2, 0.45, Hex(0x1E1208)});
   MedalCoin(cr, 16 + shift, 16 + shift, 12, Shade(kBrass, look));
   GlossySphere(cr, 16 + shift, 16 + shift, 8, Shade(colour, look));
 }
 
-void MedalMarker(const Canvas& canvas, Rgb metal, Look look) {
+void MedalMarker(const Canvas& canvas, Rgb metal, ButtonState look) {
   cairo_t* cr = canvas.Cr();
   MarkerGlow(cr, look, Hex(0xFFF0A0));
-  const double shift = look == Look::Down ? 1 : 0;
+  const double shift = look == ButtonState::Down ? 1 : 0;
   SoftShadow(canvas, [&](cairo_t* c) { Circle(c, 16 + shift, 16 + shift, 13); },
              {1.5, 2, 2, 0.45, Hex(0x1E1208)});
   MedalCoin(cr, 16 + shift, 16 + shift, 13, Shade(metal, look));
@@ -521,10 +506,10 @@ void MedalMarker(const Canvas& canvas, Rgb metal, Look look) {
   FillShape(cr, Shade(Lighter(metal, 0.35), look), 1.2);
 }
 
-void WoodMarker(const Canvas& canvas, Look look, bool tick) {
+void WoodMarker(const Canvas& canvas, ButtonState look, bool tick) {
   cairo_t* cr = canvas.Cr();
   MarkerGlow(cr, look, Hex(0xFFE0A0));
-  const double shift = look == Look::Down ? 1 : 0;
+  const double shift = look == ButtonState::Down ? 1 : 0;
   SoftShadow(canvas, [&](cairo_t* c) { Circle(c, 16 + shift, 16 + shift, 12); },
              {1.5, 2, 2, 0.45, Hex(0x1E1208)});
   cairo_new_path(cr);
@@ -556,8 +541,6 @@ void WoodMarker(const Canvas& canvas, Look look, bool tick) {
 }
 
 void WriteMarkers(ContentOutput& out) {
-  const std::pair<Look, const char*> looks[] = {
-      {Look::Normal, ""}, {Look::Over, "_over"}, {Look::Down, "_down"}};
   auto write = [&](const std::string& name, const std::function<void(const Canvas&)>& draw) {
     Canvas canvas(kPointSize, kPointSize);
     draw(canvas);
@@ -573,8 +556,8 @@ void WriteMarkers(ContentOutput& out) {
     SetSource(cr, Hex(0x5A5C52));
     cairo_fill(cr);
   });
-  write("point_open", [](const Canvas& c) { WoodMarker(c, Look::Normal, false); });
-  for (const auto& [look, suffix] : looks) {
+  write("point_open", [](const Canvas& c) { WoodMarker(c, ButtonState::Normal, false); });
+  for (const auto& [look, suffix] : kButtonLooks) {
     write(std::string("point_active") + suffix, [&](const Canvas& c) { Gem(c, Hex(0x3ACA4A), look); });
     write(std::string("point_red") + suffix, [&](const Canvas& c) { Gem(c, Hex(0xE0302A), look); });
     write(std::string("point_empty") + suffix, [&](const Canvas& c) { WoodMarker(c, look, true); });
@@ -606,11 +589,7 @@ void WriteArrow(ContentOutput& out) {
       cairo_close_path(c);
     };
     // The shadow stays on the ground and tightens as the arrow comes down.
-    cairo_save(cr);
-    cairo_translate(cr, 49, 45);
-    cairo_scale(cr, 1.0, 0.4);
-    RadialGlow(cr, 0, 0, 9 + lift * 0.4, Hex(0x1E1208), 0.5 - lift * 0.02);
-    cairo_restore(cr);
+    EllipseGlow(cr, 49, 45, 9 + lift * 0.4, (9 + lift * 0.4) * 0.4, kGroundShade, 0.5 - lift * 0.02);
     cairo_new_path(cr);
     shape(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);

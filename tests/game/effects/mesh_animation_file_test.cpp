@@ -118,5 +118,62 @@ TEST(MeshAnimationFile, MissingFileGivesNothing) {
   EXPECT_FALSE(LoadMeshAnimationFile("no/such/animation.anm").has_value());
 }
 
+// Every shipped animation, at the offset its screen plays it: a mesh with
+// texture points inside the texture, vertices on the screen, alphas in range,
+// and motion that is gentle from each keyframe to the next, including the
+// step from the last keyframe back to the first.
+TEST(MeshAnimationFile, ShippedAnimationsLoopGentlyOnScreen) {
+  const char* runtime = std::getenv("ZORVIK_RUNTIME_DIR");
+  ASSERT_NE(runtime, nullptr);
+  struct Shipped {
+    const char* name;
+    float offsetX, offsetY;
+  };
+  const Shipped shipped[] = {
+      {"images/mainmenu/loading_screen/game_name.anm", 400, 170},
+      {"images/mainmenu/main_menuparts/animated_elements/liana.anm", 437, 112},
+      {"images/mainmenu/main_menuparts/animated_elements/small_liana.anm", 756, 154},
+      {"images/mainmenu/main_menuparts/animated_elements/grass.anm", 80, 525},
+      {"images/mainmenu/main_menuparts/animated_elements/leaves.anm", 174, 30},
+      {"images/mainmenu/story_menuparts/stoty_pic_03_curtain.anm", 381, 287},
+  };
+  for (const Shipped& s : shipped) {
+    SCOPED_TRACE(s.name);
+    // The game names the files with "\\" separators.
+    std::string name = (std::filesystem::path(runtime) / s.name).string();
+    std::replace(name.begin(), name.end(), '/', '\\');
+    const std::optional<CMeshAnimationData> data = LoadMeshAnimationFile(name);
+    ASSERT_TRUE(data.has_value());
+    ASSERT_GE(data->mKeyframes.size(), 2u);
+    ASSERT_GT(data->mTriangleCount, 0);
+    EXPECT_GT(data->mSpeed, 0.0f);
+    EXPECT_LE(data->mSpeed, 50.0f);
+    for (const CMeshPoint& uv : data->mTexturePoints) {
+      EXPECT_TRUE(uv.mX >= 0 && uv.mX <= 1 && uv.mY >= 0 && uv.mY <= 1) << uv.mX << ", " << uv.mY;
+    }
+
+    float largestStep = 0.0f;
+    const size_t count = data->mKeyframes.size();
+    for (size_t k = 0; k < count; ++k) {
+      const CMeshKeyframe& from = data->mKeyframes[k];
+      const CMeshKeyframe& to = data->mKeyframes[(k + 1) % count];
+      EXPECT_GE(from.mAlpha, 0.0f);
+      EXPECT_LE(from.mAlpha, 1.0f);
+      EXPECT_LE(std::abs(to.mAlpha - from.mAlpha), 0.25f);
+      ASSERT_EQ(from.mPoints.size(), data->mTexturePoints.size());
+      for (size_t i = 0; i < from.mPoints.size(); ++i) {
+        const float x = from.mPoints[i].mX * 1024 + s.offsetX, y = from.mPoints[i].mY * 768 + s.offsetY;
+        EXPECT_TRUE(x >= -50 && x <= 850 && y >= -50 && y <= 650)
+            << "keyframe " << k << ": " << x << ", " << y;
+        const float dx = (to.mPoints[i].mX - from.mPoints[i].mX) * 1024;
+        const float dy = (to.mPoints[i].mY - from.mPoints[i].mY) * 768;
+        largestStep = std::max(largestStep, std::hypot(dx, dy));
+      }
+    }
+    EXPECT_GT(largestStep, 0.3f) << "the mesh does not move";
+    EXPECT_LT(largestStep, 8.0f) << "a keyframe jumps";
+  }
+}
+
 }  // namespace
 }  // namespace zorvik
