@@ -230,7 +230,6 @@ void ClipToPiece(cairo_t* cr, const Layout& l, const Rect& r) {
 void FramePath(cairo_t* cr, const Layout& l) {
   const Rect& f = l.field;
   const double bottom = f.y + f.h;
-  const double outer = f.x + 2;
   const double top = f.y;
   cairo_move_to(cr, l.pillarTopOuter, top);
   for (const Point& p : l.leftWall) cairo_line_to(cr, p.x, std::max(top, p.y));
@@ -238,7 +237,9 @@ void FramePath(cairo_t* cr, const Layout& l) {
     cairo_line_to(cr, Mirror(*it).x, std::max(top, it->y));
   }
   // Down the right side, along the bottom and up the left: the outer edge.
-  auto outerEdge = [&](auto X, bool down) {
+  // `outer` is counted in from the screen edge on either side: the
+  // rectangles of the pieces are not quite symmetric.
+  auto outerEdge = [&](auto X, double outer, bool down) {
     const Point points[] = {{l.pillarTopOuter, top},
                             {l.pillarTopOuter, l.sideBottom - 10},
                             {outer, l.sideBottom + 35},
@@ -259,8 +260,8 @@ void FramePath(cairo_t* cr, const Layout& l) {
                      X(l.pillarTopOuter), l.sideBottom - 10);
     }
   };
-  outerEdge([](double x) { return kScreenW - x; }, true);
-  outerEdge([](double x) { return x; }, false);
+  outerEdge([](double x) { return kScreenW - x; }, kScreenW - (f.x + f.w - 2), true);
+  outerEdge([](double x) { return x; }, f.x + 2, false);
   cairo_close_path(cr);
 }
 
