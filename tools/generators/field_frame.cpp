@@ -318,6 +318,7 @@ void SlotPocket(cairo_t* cr, const Slot& s) {
   paint::AddStop(hole, 1, paint::Hex(0x120A06));
   cairo_set_source(cr, hole);
   cairo_fill(cr);
+  cairo_pattern_destroy(hole);
   paint::Circle(cr, cx, cy, 25);
   cairo_set_line_width(cr, 4);
   paint::SetSource(cr, paint::OutlineOf(paint::kBrass));
