@@ -129,8 +129,50 @@ Rgb GroundAt(double level) {
 
 constexpr double kLandReach = 46;  // the shore's distance from the trail, before noise
 
-void PaintLand(const Canvas& canvas, const std::vector<TrailSample>& trail) {
-  const ValueNoise shore(71), ground(72), grass(73);
+// The land: a strip along the trail, filled out inside each bend of it, with
+// a lake in the bends that open upwards.
+struct Land {
+  std::vector<TrailSample> trail;
+  std::vector<Point> meadows;  // centres of the filled-out bends
+  std::vector<Point> lakes;
+  ValueNoise shore{71};
+  ValueNoise lakeShore{74};
+
+  static constexpr double kMeadow = 64, kLake = 20;
+
+  // Above 0 on land, rising inland; below 0 in the water.
+  double Height(double x, double y, double trailDistance) const {
+    const double wobble = (shore.Fractal(x / 90.0, y / 90.0, 3) - 0.5);
+    double h = kLandReach + wobble * 60 - trailDistance;
+    for (const Point& m : meadows) h = std::max(h, kMeadow + wobble * 30 - std::hypot(x - m.x, y - m.y));
+    for (const Point& l : lakes) {
+      // Wider than deep, with a ragged bank.
+      const double bank = (lakeShore.Fractal(x / 26.0, y / 26.0, 3) - 0.5) * 18;
+      h = std::min(h, std::hypot((x - l.x) / 1.5, y - l.y) - kLake * 0.75 - bank);
+    }
+    return h;
+  }
+};
+
+Land MakeLand(const std::vector<Point>& points) {
+  Land land;
+  land.trail = SampleTrail(points);
+  for (size_t i = 1; i + 1 < points.size(); ++i) {
+    const bool bottom = points[i].y > points[i - 1].y && points[i].y >= points[i + 1].y;
+    const bool top = points[i].y < points[i - 1].y && points[i].y <= points[i + 1].y;
+    if (!bottom && !top) continue;
+    const Point centre{points[i].x, points[i].y + (bottom ? -80 : 72)};
+    land.meadows.push_back(centre);
+    // A lake only where it keeps clear of the trail and its markers.
+    if (bottom && NearestOnTrail(land.trail, centre.x, centre.y).distance > Land::kLake + 30)
+      land.lakes.push_back(centre);
+  }
+  return land;
+}
+
+void PaintLand(const Canvas& canvas, const Land& land) {
+  const std::vector<TrailSample>& trail = land.trail;
+  const ValueNoise ground(72), grass(73);
   // The distance to the trail changes smoothly, so it is measured on a
   // coarse lattice and interpolated in between.
   constexpr int kStep = 4;
@@ -151,8 +193,7 @@ void PaintLand(const Canvas& canvas, const std::vector<TrailSample>& trail) {
       };
       const double distance =
           blend(at(0, 0).distance, at(1, 0).distance, at(0, 1).distance, at(1, 1).distance);
-      const double reach = kLandReach + (shore.Fractal(x / 90.0, y / 90.0, 3) - 0.5) * 60;
-      height[size_t(y) * kWidth + x] = reach - distance;
+      height[size_t(y) * kWidth + x] = land.Height(x, y, distance);
       levels[size_t(y) * kWidth + x] = at(fx < 0.5 ? 0 : 1, fy < 0.5 ? 0 : 1).level;
     }
   }
@@ -187,10 +228,8 @@ void PaintLand(const Canvas& canvas, const std::vector<TrailSample>& trail) {
   cairo_surface_mark_dirty(surface);
 }
 
-bool IsLand(const std::vector<TrailSample>& trail, double x, double y, double margin) {
-  const ValueNoise shore(71);
-  const double reach = kLandReach + (shore.Fractal(x / 90.0, y / 90.0, 3) - 0.5) * 60;
-  return NearestOnTrail(trail, x, y).distance < reach - margin;
+bool IsLand(const Land& land, double x, double y, double margin) {
+  return land.Height(x, y, NearestOnTrail(land.trail, x, y).distance) > margin;
 }
 
 // Decorations cast soft shadows on the ground below right of them (the
@@ -286,15 +325,16 @@ void Temple(const Canvas& canvas, double x, double y, double size) {
 }
 
 // Decorations stand on land, clear of the trail and of the point markers.
-void Decorate(const Canvas& canvas, const std::vector<TrailSample>& trail) {
+void Decorate(const Canvas& canvas, const Land& land) {
+  const std::vector<TrailSample>& trail = land.trail;
   struct Spot {
     double x, y;
   };
   std::vector<Spot> taken;
-  for (int i = 0; i < 900 && taken.size() < 70; ++i) {
+  for (int i = 0; i < 1500 && taken.size() < 110; ++i) {
     const double x = 20 + Hash01(81, i) * (kWidth - 40), y = 20 + Hash01(82, i) * 470;
     const Nearest n = NearestOnTrail(trail, x, y);
-    if (n.distance < 26 || !IsLand(trail, x, y, 14)) continue;
+    if (n.distance < 26 || !IsLand(land, x, y, 14)) continue;
     if (std::any_of(taken.begin(), taken.end(),
                     [&](const Spot& s) { return std::hypot(s.x - x, s.y - y) < 24; }))
       continue;
@@ -351,11 +391,11 @@ void PaintTrail(const Canvas& canvas, const std::vector<TrailSample>& trail) {
 }
 
 void WriteMapTop(ContentOutput& out, const std::vector<Point>& points) {
-  const std::vector<TrailSample> trail = SampleTrail(points);
+  const Land land = MakeLand(points);
   Canvas canvas(kWidth, kHeight);
-  PaintLand(canvas, trail);
-  Decorate(canvas, trail);
-  PaintTrail(canvas, trail);
+  PaintLand(canvas, land);
+  Decorate(canvas, land);
+  PaintTrail(canvas, land.trail);
   WritePicture(out, kDir + "world_map_top", canvas);
 }
 
@@ -601,7 +641,8 @@ void WriteArrow(ContentOutput& out) {
 }
 
 // A medal star bursting on a won point: it pops up, spins and shines, sends
-// out sparks and rays, then fades away to show the medal marker underneath.
+// out sparks and rays, then shrinks into the star on the medal marker that
+// the map draws there once the burst is over.
 void WriteStars(ContentOutput& out) {
   constexpr int kFrames = 50, kSize = 120;
   const struct {
@@ -616,11 +657,11 @@ void WriteStars(ContentOutput& out) {
       const double c = kSize / 2.0;
       const double pop =
           t < 0.25 ? std::sin(t / 0.25 * kTau / 4) * 1.25 : 1.25 - 0.25 * Clamp01((t - 0.25) / 0.2);
-      const double fade = Clamp01((1.0 - t) / 0.3);
-      const double size = 34 * pop * (0.75 + 0.25 * fade);
+      const double settle = Clamp01((t - 0.7) / 0.3);
+      const double size = 34 * pop * (1 - settle) + 8 * settle;
       // Rays and glow behind.
       cairo_push_group(cr);
-      RadialGlow(cr, c, c, 30 + 25 * t, Lighter(grade.metal, 0.5), 0.8);
+      RadialGlow(cr, c, c, 30 + 25 * t, Lighter(grade.metal, 0.5), 0.8 * (1 - settle));
       for (int ray = 0; ray < 8; ++ray) {
         const double a = ray * kTau / 8 + t * 0.8;
         cairo_new_path(cr);
@@ -651,10 +692,10 @@ void WriteStars(ContentOutput& out) {
       cairo_set_source(cr, body);
       cairo_fill_preserve(cr);
       cairo_pattern_destroy(body);
-      Outline(cr, grade.metal, 2.0);
+      Outline(cr, grade.metal, 2.0 - settle);
       cairo_new_path(cr);
       cairo_pop_group_to_source(cr);
-      cairo_paint_with_alpha(cr, fade);
+      cairo_paint(cr);
       char name[128];
       std::snprintf(name, sizeof name, "%s_star_animation/%s_star_%.4i", grade.name, grade.name, frame);
       WritePicture(out, kDir + name, canvas);

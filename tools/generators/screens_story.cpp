@@ -475,21 +475,51 @@ void WriteDefeatPictures(ContentOutput& out) {
     cairo_save(cr);
     cairo_translate(cr, 90, 112);
     cairo_rotate(cr, -0.5);
+    auto basket = [](cairo_t* k) {
+      cairo_new_path(k);
+      cairo_move_to(k, -34, -30);
+      cairo_line_to(k, 34, -30);
+      cairo_line_to(k, 26, 20);
+      cairo_line_to(k, -26, 20);
+      cairo_close_path(k);
+    };
+    basket(cr);
+    const Rgb wicker = Hex(0xC8944E);
+    SetSource(cr, wicker);
+    cairo_fill_preserve(cr);
+    // Woven bands across the basket, then its light and outline.
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, -34, -30);
-    cairo_line_to(cr, 34, -30);
-    cairo_line_to(cr, 26, 20);
-    cairo_line_to(cr, -26, 20);
-    cairo_close_path(cr);
-    WoodStyle wicker;
-    wicker.base = Hex(0xB8884A);
-    wicker.seed = 92;
-    FillWood(cr, wicker);
+    for (int band = 0; band < 5; ++band) {
+      const double y = -24 + band * 10;
+      for (int stitch = 0; stitch < 8; ++stitch) {
+        const double x = -36 + stitch * 9 + (band % 2) * 4.5;
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x + 2, y - 3, x + 5, y - 3, x + 7, y);
+      }
+    }
+    SetSource(cr, Darker(wicker, 0.45));
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    basket(cr);
     LightFromTopLeft(cr, 0.3, 0.3);
-    Outline(cr, wicker.base, 2);
+    Outline(cr, wicker, 2);
+    // The open mouth, facing the dew it spilled.
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 0, -30);
+    cairo_scale(cr, 34, 7);
+    cairo_arc(cr, 0, 0, 1, 0, kTau);
+    cairo_restore(cr);
+    SetSource(cr, Darker(wicker, 0.6));
+    cairo_fill_preserve(cr);
+    Outline(cr, wicker, 2);
     cairo_restore(cr);
     for (int i = 0; i < 4; ++i) GlossySphere(cr, 140 + i * 22, 128 + (i % 2) * 6, 7, kDew[i]);
-    for (int i = 0; i < 4; ++i) Cloud(cr, 30 + i * 60, 30, 60, 22, Hex(0x9AA0B4), 0.8, 93 + i);
+    Cloud(cr, 60, 34, 110, 34, Hex(0x9AA0B4), 0.85, 93);
+    Cloud(cr, 185, 26, 100, 30, Hex(0x9AA0B4), 0.8, 94);
     WritePicture(out, kDir + "level_defeat_01", c);
   }
   {
