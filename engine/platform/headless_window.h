@@ -58,6 +58,9 @@ class HeadlessWindow final : public PlatformWindow {
   }
   void ShowCursor(CursorHandle cursor) override { mShownCursor = cursor; }
   int ShowMessageBox(const std::string& text, const std::string& caption, int flags) override;
+  // A clipboard of its own, which tests fill and read.
+  std::string GetClipboardText() override { return mClipboard; }
+  void SetClipboardText(const std::string& text) override { mClipboard = text; }
 
  private:
   std::deque<WindowMessage> mScript;
@@ -74,6 +77,7 @@ class HeadlessWindow final : public PlatformWindow {
   int mMaskCursorCount = 0;
   CursorHandle mShownCursor = -1;
   std::vector<std::string> mMessageBoxes;
+  std::string mClipboard;
 };
 
 }  // namespace vantor

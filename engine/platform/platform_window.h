@@ -68,6 +68,10 @@ class PlatformWindow {
 
   // Returns 1 once the user has seen it (OK).
   virtual int ShowMessageBox(const std::string& text, const std::string& caption, int flags) = 0;
+
+  // The system clipboard's text as UTF-8; empty when it holds none.
+  virtual std::string GetClipboardText() = 0;
+  virtual void SetClipboardText(const std::string& text) = 0;
 };
 
 }  // namespace vantor

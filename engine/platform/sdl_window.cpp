@@ -180,6 +180,11 @@ void SdlWindow::TranslateKey(const SDL_KeyboardEvent& event) {
   MessageKind kind = system ? (down ? MessageKind::SysKeyDown : MessageKind::SysKeyUp)
                             : (down ? MessageKind::KeyDown : MessageKind::KeyUp);
   mPending.push_back(WindowMessage::Of(kind, key));
+  // Ctrl with a letter types a control character (Ctrl+C is 3), as edit boxes
+  // expect for the clipboard and undo; SDL sends no text for it.
+  bool ctrl = (event.keysym.mod & KMOD_CTRL) != 0;
+  if (down && ctrl && !system && key >= 'A' && key <= 'Z')
+    mPending.push_back(WindowMessage::Of(MessageKind::Char, key - 'A' + 1));
 }
 
 void SdlWindow::TranslateButton(const SDL_MouseButtonEvent& event) {
@@ -283,6 +288,17 @@ void SdlWindow::ShowCursor(CursorHandle cursor) {
   }
   SDL_SetCursor(mCursors[size_t(cursor - 1)]);
   SDL_ShowCursor(SDL_ENABLE);
+}
+
+std::string SdlWindow::GetClipboardText() {
+  char* text = SDL_GetClipboardText();
+  std::string result = text != nullptr ? text : "";
+  SDL_free(text);
+  return result;
+}
+
+void SdlWindow::SetClipboardText(const std::string& text) {
+  SDL_SetClipboardText(text.c_str());
 }
 
 int SdlWindow::ShowMessageBox(const std::string& text, const std::string& caption, int flags) {

@@ -33,6 +33,8 @@ class SdlWindow final : public PlatformWindow {
   CursorHandle CreateMaskCursor(const char* const* rows, int width, int height, int hotX, int hotY) override;
   void ShowCursor(CursorHandle cursor) override;
   int ShowMessageBox(const std::string& text, const std::string& caption, int flags) override;
+  std::string GetClipboardText() override;
+  void SetClipboardText(const std::string& text) override;
 
  private:
   void Translate(const SDL_Event& event);
