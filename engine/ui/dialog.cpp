@@ -7,6 +7,7 @@
 #include "engine/font/sys_font.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
+#include "engine/ui/widget_app.h"
 #include "engine/widgets/dialog_listener.h"
 #include "engine/widgets/widget_manager.h"
 
@@ -239,14 +240,9 @@ void Dialog::Draw(Graphics* g) {
   }
 }
 
-void Dialog::SetCursor(int kind) {
-  VantorAppBase* app = mWidgetManager != nullptr ? mWidgetManager->mApp : gVantorApp;
-  if (app != nullptr) app->SetCursor(kind);
-}
-
 void Dialog::MouseDown(int x, int y, int signedClicks) {
   if (signedClicks == 1) {
-    SetCursor(CURSOR_DRAGGING);
+    SetAppCursor(*this, CURSOR_DRAGGING);
     mDragging = true;
     mDragMouseX = x;
     mDragMouseY = y;
@@ -275,7 +271,7 @@ void Dialog::MouseDrag(int x, int y) {
 
 void Dialog::MouseUp(int x, int y) {
   mDragging = false;
-  SetCursor(CURSOR_POINTER);
+  SetAppCursor(*this, CURSOR_POINTER);
 }
 
 void Dialog::OnButtonPressed(int id) {
@@ -290,7 +286,7 @@ void Dialog::OnButtonClicked(int id) {
 }
 
 int Dialog::WaitForResult(bool autoKill) {
-  VantorAppBase* app = mWidgetManager != nullptr ? mWidgetManager->mApp : gVantorApp;
+  VantorAppBase* app = AppOf(*this);
   if (app == nullptr) return mResult;
   // A dialog closed inside the loop is deleted there too, at the loop's depth:
   // after each step only the shared lifetime may be looked at first.

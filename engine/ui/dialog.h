@@ -107,7 +107,6 @@ class Dialog : public Widget, public ButtonListener {
   int HorizontalInsets() const;
   void LayoutButtons();
   void DrawDefaultBox(Graphics* g, const Rect& box);
-  void SetCursor(int kind);
 
   std::shared_ptr<Lifetime> mLifetime = std::make_shared<Lifetime>();
 };

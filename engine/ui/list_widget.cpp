@@ -5,12 +5,11 @@
 #include <numeric>
 
 #include "engine/app/cursor_kinds.h"
-#include "engine/app/vantor_app_base.h"
 #include "engine/font/font.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
 #include "engine/ui/scrollbar_widget.h"
-#include "engine/widgets/widget_manager.h"
+#include "engine/ui/widget_app.h"
 
 namespace vantor {
 
@@ -261,8 +260,7 @@ void ListWidget::MouseLeave() {
     column->mHiliteIdx = -1;
     column->MarkDirty();
   }
-  VantorAppBase* app = mWidgetManager != nullptr ? mWidgetManager->mApp : gVantorApp;
-  if (app != nullptr) app->SetCursor(CURSOR_POINTER);
+  SetAppCursor(*this, CURSOR_POINTER);
 }
 
 void ListWidget::MouseDown(int x, int y, int button, int clickCount) {

@@ -32,11 +32,7 @@ ScrollbarWidget::ScrollbarWidget(int id, ScrollListener* listener)
   }
 }
 
-// The buttons leave the tree before they go.
-ScrollbarWidget::~ScrollbarWidget() {
-  RemoveChildWidget(mUpButton.get());
-  RemoveChildWidget(mDownButton.get());
-}
+ScrollbarWidget::~ScrollbarWidget() = default;
 
 void ScrollbarWidget::SetHideWhenNotScrollable(bool hide) {
   mHideWhenNotScrollable = hide;

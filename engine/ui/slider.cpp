@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "engine/app/cursor_kinds.h"
-#include "engine/app/vantor_app_base.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
 #include "engine/ui/control_listeners.h"
-#include "engine/widgets/widget_manager.h"
+#include "engine/ui/widget_app.h"
 
 namespace vantor {
 
@@ -62,11 +61,6 @@ void Slider::Draw(Graphics* g) {
     g->DrawImage(mThumbImage, (mWidth - mThumbImage->GetWidth()) / 2, GetThumbPosition());
 }
 
-void Slider::SetCursor(int kind) {
-  VantorAppBase* app = mWidgetManager != nullptr ? mWidgetManager->mApp : gVantorApp;
-  if (app != nullptr) app->SetCursor(kind);
-}
-
 void Slider::MouseDown(int x, int y, int button, int clickCount) {
   int along = mHorizontal ? x : y;
   int thumb = GetThumbPosition();
@@ -74,7 +68,7 @@ void Slider::MouseDown(int x, int y, int button, int clickCount) {
     mDragging = true;
     mRelX = x - (mHorizontal ? thumb : 0);
     mRelY = y - (mHorizontal ? 0 : thumb);
-    SetCursor(CURSOR_DRAGGING);
+    SetAppCursor(*this, CURSOR_DRAGGING);
     return;
   }
   // The listener hears of a jump when the button comes up.
@@ -95,12 +89,12 @@ void Slider::MouseDrag(int x, int y) {
 
 void Slider::MouseUp(int x, int y, int button, int clickCount) {
   mDragging = false;
-  SetCursor(CURSOR_POINTER);
+  SetAppCursor(*this, CURSOR_POINTER);
   if (mListener != nullptr) mListener->OnSliderValue(mId, mValue);
 }
 
 void Slider::MouseLeave() {
-  if (!mDragging) SetCursor(CURSOR_POINTER);
+  if (!mDragging) SetAppCursor(*this, CURSOR_POINTER);
 }
 
 }  // namespace vantor

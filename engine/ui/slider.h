@@ -41,7 +41,6 @@ class Slider : public Widget {
   int ThumbLength() const;
   int Length() const { return mHorizontal ? mWidth : mHeight; }
   void DrawTrack(Graphics* g);
-  void SetCursor(int kind);
 };
 
 }  // namespace vantor
