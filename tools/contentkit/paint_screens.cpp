@@ -553,6 +553,24 @@ void MedalCoin(cairo_t* cr, double cx, double cy, double r, Rgb metal) {
   cairo_restore(cr);
 }
 
+void TickMark(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double width,
+              Rgb fill, Rgb outline) {
+  cairo_save(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_line_to(cr, x2, y2);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  SetSource(cr, outline);
+  cairo_set_line_width(cr, width * 1.8);
+  cairo_stroke_preserve(cr);
+  SetSource(cr, fill);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, double rotation) {
   cairo_new_sub_path(cr);
   for (int i = 0; i < 10; ++i) {

@@ -108,6 +108,11 @@ inline constexpr Rgb kBronzeMetal = Hex(0xC77A3A);
 // for the caller to emboss (its radius is about 0.72 r).
 void MedalCoin(cairo_t* cr, double cx, double cy, double r, Rgb metal);
 
+// A tick (check mark) through three points: a light stroke `width` wide on
+// a darker one around it.
+void TickMark(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2, double width,
+              Rgb fill, Rgb outline);
+
 // A five-pointed star path centred on (cx, cy).
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, double rotation = 0);
 

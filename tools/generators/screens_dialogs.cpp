@@ -277,17 +277,7 @@ void Checkboxes(ContentOutput& out) {
     Outline(cr, Hex(0xB07A3A), 2);
     cairo_new_path(cr);
     if (checked) {
-      cairo_move_to(cr, 7, 14);
-      cairo_line_to(cr, 12, 20);
-      cairo_line_to(cr, 24, 4);
-      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-      SetSource(cr, Hex(0x1C4A14));
-      cairo_set_line_width(cr, 6);
-      cairo_stroke_preserve(cr);
-      SetSource(cr, Hex(0x6AC83A));
-      cairo_set_line_width(cr, 3.4);
-      cairo_stroke(cr);
+      TickMark(cr, 7, 14, 12, 20, 24, 4, 3.4, Hex(0x6AC83A), Hex(0x1C4A14));
     }
     WritePicture(out, std::string("images/mainmenu/options_menuparts/checkbox_") + (checked ? "on" : "off"),
                  c);

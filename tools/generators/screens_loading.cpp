@@ -139,11 +139,9 @@ void WriteButton(ContentOutput& out) {
   for (int frame = 1; frame <= kFrames; ++frame) {
     const double t = double(frame) / kFrames;
     const double ease = 1 - std::pow(1 - t, 3);
-    const double overshoot = 1 + 0.06 * std::sin(t * kTau / 2) * (1 - t);
-    const double sx =
-        (double(kBarWidth) / kButtonWidth + (1 - double(kBarWidth) / kButtonWidth) * ease) * overshoot;
-    const double sy =
-        (double(kBarHeight) / kButtonHeight + (1 - double(kBarHeight) / kButtonHeight) * ease) * overshoot;
+    // Never beyond the button's own size, which fills the picture.
+    const double sx = double(kBarWidth) / kButtonWidth + (1 - double(kBarWidth) / kButtonWidth) * ease;
+    const double sy = double(kBarHeight) / kButtonHeight + (1 - double(kBarHeight) / kButtonHeight) * ease;
     Canvas c(kButtonWidth, kButtonHeight);
     cairo_t* cr = c.Cr();
     // The bar sits 3 pixels higher than the button; the growth starts there.

@@ -562,17 +562,8 @@ void WoodMarker(const Canvas& canvas, ButtonState look, bool tick) {
   Outline(cr, wood.base, 1.8);
   cairo_new_path(cr);
   if (tick) {
-    cairo_move_to(cr, 10 + shift, 16 + shift);
-    cairo_line_to(cr, 14.5 + shift, 21 + shift);
-    cairo_line_to(cr, 22 + shift, 11 + shift);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    SetSource(cr, Hex(0x3A2210));
-    cairo_set_line_width(cr, 4);
-    cairo_stroke_preserve(cr);
-    SetSource(cr, Hex(0xF4E4BE));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    TickMark(cr, 10 + shift, 16 + shift, 14.5 + shift, 21 + shift, 22 + shift, 11 + shift, 2.2, Hex(0xF4E4BE),
+             Hex(0x3A2210));
   } else {
     Circle(cr, 16 + shift, 16 + shift, 4);
     SetSource(cr, Hex(0x5A3A1A));

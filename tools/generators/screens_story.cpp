@@ -65,6 +65,26 @@ void WriteFrame(ContentOutput& out) {
 
 // ---------------------------------------------------------------- scenery pieces
 
+// The drifting middle layer of a picture: a row of clouds that tiles sideways.
+struct CloudRow {
+  int count;
+  double firstX, spacing;  // centres
+  double y, yJitter;
+  double width, height;
+  Rgb colour;
+  double alpha;
+  uint32_t seed;
+};
+
+void WriteCloudLayer(ContentOutput& out, int picture, const CloudRow& row) {
+  Canvas c(kPictureW, kPictureH);
+  for (int i = 0; i < row.count; ++i) {
+    Cloud(c.Cr(), row.firstX + i * row.spacing, row.y + row.yJitter * Hash01(row.seed, i), row.width,
+          row.height, row.colour, row.alpha, row.seed + 1 + uint32_t(i), kPictureW);
+  }
+  WritePicture(out, LayerName(picture, 2), c);
+}
+
 // A pool of coloured dew with a soft glow above it.
 void Spring(cairo_t* cr, double x, double y, double w, Rgb dew) {
   RadialGlow(cr, x, y - 6, w * 0.9, Lighter(dew, 0.4), 0.45);
@@ -132,12 +152,7 @@ void Picture01(ContentOutput& out) {
     Hills(c.Cr(), kPictureW, 215, 24, kPictureH, Hex(0x7AA088), 12);
     WritePicture(out, LayerName(1, 1), c);
   }
-  {
-    Canvas c(kPictureW, kPictureH);
-    for (int i = 0; i < 5; ++i)
-      Cloud(c.Cr(), 40 + i * 140, 50 + 50 * Hash01(13, i), 130, 40, Hex(0xFFFFFF), 0.85, 14 + i, kPictureW);
-    WritePicture(out, LayerName(1, 2), c);
-  }
+  WriteCloudLayer(out, 1, {5, 40, 140, 50, 50, 130, 40, Hex(0xFFFFFF), 0.85, 13});
   {
     // A cliff on the left with the waterfall's ledge, then the four springs
     // in a clearing of the jungle.
@@ -189,12 +204,7 @@ void Picture02(ContentOutput& out) {
     Hills(c.Cr(), kPictureW, 210, 40, kPictureH, Hex(0x5A5A7A), 31, 1.0);
     WritePicture(out, LayerName(2, 1), c);
   }
-  {
-    Canvas c(kPictureW, kPictureH);
-    for (int i = 0; i < 6; ++i)
-      Cloud(c.Cr(), 30 + i * 118, 40 + 60 * Hash01(32, i), 160, 48, Hex(0x8A86A8), 0.9, 33 + i, kPictureW);
-    WritePicture(out, LayerName(2, 2), c);
-  }
+  WriteCloudLayer(out, 2, {6, 30, 118, 40, 60, 160, 48, Hex(0x8A86A8), 0.9, 32});
   {
     // The Sky Beast: a round, bat-winged shape with big yellow eyes, and
     // its little servants flying off with drops of dew.
@@ -340,12 +350,7 @@ void Picture04(ContentOutput& out) {
     Hills(cr, kPictureW, 200, 50, kPictureH, Hex(0x86A8BC), 51, 1.0);
     WritePicture(out, LayerName(4, 1), c);
   }
-  {
-    Canvas c(kPictureW, kPictureH);
-    for (int i = 0; i < 4; ++i)
-      Cloud(c.Cr(), 80 + i * 170, 60 + 40 * Hash01(52, i), 140, 40, Hex(0xFFFFFF), 0.9, 53 + i, kPictureW);
-    WritePicture(out, LayerName(4, 2), c);
-  }
+  WriteCloudLayer(out, 4, {4, 80, 170, 60, 40, 140, 40, Hex(0xFFFFFF), 0.9, 52});
   {
     Canvas c(kPictureW, kPictureH);
     cairo_t* cr = c.Cr();
@@ -363,12 +368,7 @@ void Picture05(ContentOutput& out) {
     Hills(c.Cr(), kPictureW, 190, 40, kPictureH, Hex(0x80AC90), 61);
     WritePicture(out, LayerName(5, 1), c);
   }
-  {
-    Canvas c(kPictureW, kPictureH);
-    for (int i = 0; i < 5; ++i)
-      Cloud(c.Cr(), 60 + i * 140, 50 + 40 * Hash01(62, i), 120, 36, Hex(0xFFFFFF), 0.85, 63 + i, kPictureW);
-    WritePicture(out, LayerName(5, 2), c);
-  }
+  WriteCloudLayer(out, 5, {5, 60, 140, 50, 40, 120, 36, Hex(0xFFFFFF), 0.85, 62});
   {
     // The jungle in flower, with bees and birds about.
     Canvas c(kPictureW, kPictureH);
