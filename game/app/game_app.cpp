@@ -15,6 +15,7 @@
 #include "game/app/grey_image.h"
 #include "game/app/mouse_widget.h"
 #include "game/app/screen_factory.h"
+#include "game/effects/frame_sequence.h"
 #include "game/meta/load_screen.h"
 #include "game/play/base_board.h"
 #include "game/play/level_reader.h"
@@ -66,13 +67,13 @@ constexpr const char* kSlowMotionLoop = "sounds/spells/slow_motion";
 constexpr const char* kBeeBuzzLoop = "sounds/fly_bees/01_fly_bees_looped";
 constexpr const char* kPenSound = "sounds/interface/039_pen";
 
-struct CFrameSequence {
+struct CSharedSequence {
   const char* mPattern;
   int mFirst;
   int mLast;
 };
 
-constexpr CFrameSequence kFrameSequences[] = {
+constexpr CSharedSequence kFrameSequences[] = {
     {"images/effects/explosion_small/exp_small_%.4d", 0, 15},
     {"images/effects/exp_red/exp_red_%.4d", 0, 30},
     {"images/effects/exp_green/exp_green_%.4d", 0, 30},
@@ -108,12 +109,6 @@ constexpr const char* kCursorImages[] = {"images/hud/cursors/pointer_cursor",
 
 constexpr const char* kResultsPicture = "images/mainmenu/statistic_menuparts/statistic_menu";
 constexpr const char* kEndGamePage = "end_game.url";
-
-std::string FormatFrame(const char* pattern, int frame) {
-  char name[256];
-  std::snprintf(name, sizeof(name), pattern, frame);
-  return name;
-}
 
 bool Contains(const std::string& text, const char* part) {
   return text.find(part) != std::string::npos;
@@ -244,12 +239,9 @@ void CGameApp::LoadSamples() {
 }
 
 void CGameApp::LoadFrameSequences() {
-  for (const CFrameSequence& sequence : kFrameSequences) {
-    std::vector<vantor::Image*>& frames = mFrameSequences[sequence.mPattern];
-    frames.clear();
-    for (int frame = sequence.mFirst; frame <= sequence.mLast; ++frame) {
-      frames.push_back(GetImage(FormatFrame(sequence.mPattern, frame)));
-    }
+  for (const CSharedSequence& sequence : kFrameSequences) {
+    mFrameSequences[sequence.mPattern] =
+        LoadFrameSequence(*this, sequence.mPattern, sequence.mFirst, sequence.mLast);
   }
 }
 
@@ -260,9 +252,7 @@ const std::vector<vantor::Image*>& CGameApp::GetFrames(const std::string& patter
 }
 
 void CGameApp::LoadCursors() {
-  for (int frame = 1; frame <= kHammerFrameCount; ++frame) {
-    mHammerFrames.push_back(GetImage(FormatFrame(kHammerSpellCursor, frame)));
-  }
+  mHammerFrames = LoadFrameSequence(*this, kHammerSpellCursor, 1, kHammerFrameCount);
   for (int kind = 0; kind < static_cast<int>(std::size(kCursorImages)); ++kind) {
     if (kCursorImages[kind] != nullptr) SetCentredCursorImage(kind, GetImage(kCursorImages[kind]));
   }
@@ -333,8 +323,8 @@ void CGameApp::AdvanceHammerCursor() {
 
 // The game's cursor pictures are drawn with the mouse position in their middle.
 void CGameApp::SetCentredCursorImage(int kind, vantor::Image* image) {
-  const vantor::Point centre = image != nullptr ? vantor::Point(image->GetWidth() / 2, image->GetHeight() / 2)
-                                                : vantor::Point();
+  const vantor::Point centre =
+      image != nullptr ? vantor::Point(image->GetWidth() / 2, image->GetHeight() / 2) : vantor::Point();
   SetCursorImage(kind, image, centre);
 }
 
