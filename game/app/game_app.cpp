@@ -323,8 +323,8 @@ void CGameApp::AdvanceHammerCursor() {
 
 // The game's cursor pictures are drawn with the mouse position in their middle.
 void CGameApp::SetCentredCursorImage(int kind, vantor::Image* image) {
-  const vantor::Point centre =
-      image != nullptr ? vantor::Point(image->GetWidth() / 2, image->GetHeight() / 2) : vantor::Point();
+  const vantor::Point centre = image != nullptr ? vantor::Point(image->GetWidth() / 2, image->GetHeight() / 2)
+                                                : vantor::Point();
   SetCursorImage(kind, image, centre);
 }
 
