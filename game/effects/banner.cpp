@@ -8,13 +8,13 @@
 #include "engine/util/random.h"
 #include "game/app/game_app.h"
 #include "game/app/image_cache.h"
+#include "game/effects/effect_tick.h"
 #include "game/play/base_board.h"
 
 namespace zorvik {
 
 namespace {
 
-constexpr float kTick = 0.01f;
 constexpr float kLaunchInterval = 0.2f;
 constexpr float kLeaveAfter = 4.5f;
 // Past kLeaveAfter, so that every picture still in the row leaves in the same tick.
@@ -77,7 +77,7 @@ void CBanner::Update() {
     mFading = true;
   }
 
-  mTimer += kTick;
+  mTimer += kEffectTickSeconds;
   if (mTimer > kLaunchInterval && mLaunched < mToFlyIn.size()) {
     mTimer = 0.0f;
     Launch();
@@ -103,7 +103,7 @@ void CBanner::UpdateFlash(CBannerPicture& picture) {
     picture.mFlash += kFlashStep;
     if (picture.mFlash >= 1.0f) {
       picture.mFlash = 1.0f;
-      picture.mFlashHold += kTick;
+      picture.mFlashHold += kEffectTickSeconds;
       if (picture.mFlashHold > kFlashHoldSeconds) {
         picture.mFlashRising = false;
         picture.mFlashFalling = true;
@@ -125,7 +125,7 @@ void CBanner::UpdatePicture(CBannerPicture& picture) {
   float ux = dist != 0.0f ? dx / dist : dx;
   float uy = dist != 0.0f ? dy / dist : dy;
 
-  picture.mWobble->Step(kTick);
+  picture.mWobble->Step(kEffectTickSeconds);
   picture.mAlpha = std::clamp(picture.mAlpha + (picture.mLeaving ? -kAlphaStep : kAlphaStep), 0.0f, 255.0f);
   UpdateFlash(picture);
 

@@ -4,12 +4,12 @@
 
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/transform.h"
+#include "game/effects/effect_tick.h"
 
 namespace zorvik {
 
 namespace {
 
-constexpr float kTick = 0.01f;
 constexpr float kFogFadeSeconds = 1.5f;
 
 struct CNamedKind {
@@ -60,9 +60,9 @@ CFrameEffect::CFrameEffect(std::string name, const CFrameSequence& frames, float
       mFrame(startFrame) {}
 
 bool CFrameEffect::Update(const CParticleSpawn& spawn) {
-  mElapsed += kTick;
+  mElapsed += kEffectTickSeconds;
   float previous = mFrame;
-  mFrame += mSpeed * mKind.mFramesPerSecond * kTick;
+  mFrame += mSpeed * mKind.mFramesPerSecond * kEffectTickSeconds;
   if (mKind.mParticles != nullptr && !mParticlesStarted && previous <= mKind.mParticleFrame &&
       mFrame >= mKind.mParticleFrame) {
     mParticlesStarted = true;

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <map>
 
+#include "game/effects/effect_tick.h"
+
 namespace zorvik {
 
 namespace {
 
-constexpr float kTick = 0.01f;
 // Mesh points are in units of the screen the meshes were made on.
 constexpr float kReferenceWidth = 1024.0f;
 constexpr float kReferenceHeight = 768.0f;
@@ -54,7 +55,7 @@ CMeshAnimation::CMeshAnimation(const std::string& fileName) : mFileName(fileName
 void CMeshAnimation::Update() {
   const auto frames = float(mData->mKeyframes.size());
   if (frames == 0.0f) return;
-  mPlayTime += mData->mSpeed * kTick;
+  mPlayTime += mData->mSpeed * kEffectTickSeconds;
   if (mPlayTime >= frames) {
     // One subtraction per wrap would be enough at any sane speed; fmod keeps
     // a huge speed from a damaged file from spinning here forever.

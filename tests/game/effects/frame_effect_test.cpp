@@ -26,8 +26,9 @@ struct CSpawned {
   int mTick;
 };
 
-// Every shared sequence the effects name, as frames of small red squares
-// (frame counts as the game loads them), plus a log of particle requests.
+// Every shared sequence the effects name, as frames of small red squares (30
+// for the waves and the looped fog, 50 for the hammer wave, 16 for the rest),
+// plus a log of particle requests.
 class FrameEffectTest : public ::testing::Test {
  protected:
   FrameEffectTest() {
