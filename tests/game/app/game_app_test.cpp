@@ -15,21 +15,25 @@
 namespace zorvik {
 namespace {
 
-// The game application on the headless window with a profile folder of its
-// own, emptied before each test.
+// The game application on the headless window with a profile folder and a
+// settings key of each test's own (tests run in parallel processes), emptied
+// before the test.
 class GameAppTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    const std::string name =
+        std::string("ZorvikAppTest.") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     mApp.SetPlatform(std::make_unique<vantor::HeadlessWindow>(), std::make_unique<vantor::ManualClock>());
-    mApp.mProductName = "ZorvikAppTest";
-    mApp.mRegistryKey = "ZorvikAppTest";
+    mApp.mProductName = name;
+    mApp.mRegistryKey = name;
     mApp.mIsWindowed = true;
     mApp.mOnlyOneInstance = false;
     mApp.mAutoStartLoadingThread = false;
     mApp.mNoSoundNeeded = true;
     mApp.mChangeDirTo.clear();
     mApp.ParseCommandLine("zorvik");
-    std::filesystem::remove_all(vantor::GetDataHome() / "ZorvikAppTest");
+    std::error_code ignored;
+    std::filesystem::remove_all(vantor::GetDataHome() / name, ignored);
     mApp.Init();
   }
 
