@@ -89,6 +89,7 @@ void WriteBar(ContentOutput& out) {
     AddStop(round, 1, Hex(0x1E1208), 0.3);
     cairo_set_source(cr, round);
     cairo_fill(cr);
+    cairo_pattern_destroy(round);
     for (int i = 0; i < 14; ++i) {
       cairo_new_path(cr);
       Circle(cr, 14 + i * 26 + 8 * Hash01(22, i), 8 + 10 * Hash01(23, i), 1.5 + 2 * Hash01(24, i));
