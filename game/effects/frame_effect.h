@@ -47,7 +47,6 @@ class CFrameEffect final {
   float GetX() const { return mX; }
   float GetY() const { return mY; }
   float GetFrame() const { return mFrame; }
-  float GetElapsed() const { return mElapsed; }
 
   bool mLooped = false;
   bool mAdditive = false;
