@@ -23,7 +23,7 @@ struct FrameTime {
   double Loop() const { return double(index) / count; }
 };
 
-struct SequenceSpec {
+struct SequenceLayout {
   std::string pattern;  // path without number and extension, e.g. "images/effects/exp_red/exp_red_"
   int first = 1;        // number of the first frame
   int count = 1;
@@ -37,10 +37,10 @@ struct SequenceSpec {
 
 using FramePainter = std::function<void(cairo_t* cr, const FrameTime& time)>;
 
-// Paints and writes every frame of `spec` into the pak tree.
-void WriteSequence(ContentOutput& out, const SequenceSpec& spec, const FramePainter& paint);
+// Paints and writes every frame of `sequence` into the pak tree.
+void WriteSequence(ContentOutput& out, const SequenceLayout& sequence, const FramePainter& paint);
 
 // The file name of one frame: pattern + number padded to `digits` + ".png".
-std::string FramePath(const SequenceSpec& spec, int number);
+std::string FramePath(const SequenceLayout& sequence, int number);
 
 }  // namespace zorvik_tools
