@@ -21,10 +21,6 @@ CBaseBoard::CBaseBoard(std::string fileName)
   gLevelEnd = 1.0f;
 }
 
-CBaseBoard::~CBaseBoard() {
-  mParticleManager->KillAll();
-}
-
 CParticleSystem* CBaseBoard::SpawnParticles(const std::string& name, float x, float y) {
   // Under a bare engine application (tools, tests) there is no image cache.
   auto* images = dynamic_cast<CImageCache*>(vantor::gVantorApp);

@@ -18,7 +18,7 @@ extern float gLevelEnd;
 class CBaseBoard : public vantor::Widget, public vantor::ButtonListener {
  public:
   explicit CBaseBoard(std::string fileName);
-  ~CBaseBoard() override;
+  ~CBaseBoard() override = default;
 
   const std::string& GetFileName() const { return mFileName; }
   CParticleManager& GetParticleManager() { return *mParticleManager; }
