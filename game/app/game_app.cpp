@@ -15,10 +15,10 @@
 #include "game/app/grey_image.h"
 #include "game/app/mouse_widget.h"
 #include "game/app/screen_factory.h"
-#include "game/effects/frame_sequence.h"
+#include "game/data/frame_sequence.h"
 #include "game/meta/load_screen.h"
 #include "game/play/base_board.h"
-#include "game/play/level_reader.h"
+#include "game/data/level_reader.h"
 
 namespace zorvik {
 
@@ -245,8 +245,8 @@ void CGameApp::LoadFrameSequences() {
   }
 }
 
-const std::vector<vantor::Image*>& CGameApp::GetFrames(const std::string& pattern) const {
-  static const std::vector<vantor::Image*> kNone;
+const CFrameSequence& CGameApp::GetFrames(const std::string& pattern) {
+  static const CFrameSequence kNone;
   auto found = mFrameSequences.find(pattern);
   return found == mFrameSequences.end() ? kNone : found->second;
 }
@@ -345,7 +345,7 @@ void CGameApp::SetCursor(int kind) {
   vantor::VantorAppBase::SetCursor(mCustomCursorsEnabled ? kind : 0);
 }
 
-CBaseBoard* CGameApp::SwitchScreen(const std::string& fileName, bool storyCheck) {
+void CGameApp::SwitchScreen(const std::string& fileName, bool storyCheck) {
   const std::string target = storyCheck && mProfiles != nullptr
                                  ? ApplyStoryCheck(fileName, mProfiles->GetCurrentLevelFile())
                                  : fileName;
@@ -355,7 +355,7 @@ CBaseBoard* CGameApp::SwitchScreen(const std::string& fileName, bool storyCheck)
     DeferDelete(mScreen);
     mScreen = nullptr;
   }
-  std::unique_ptr<CBaseBoard> screen = CreateScreen(target);
+  std::unique_ptr<CBaseBoard> screen = CreateScreen(target, *this);
   if (mMouseWidget == nullptr) {
     mMouseWidget = new CMouseWidget();
     mMouseWidget->SetBounds(0, 0, mWidth, mHeight);
@@ -365,7 +365,10 @@ CBaseBoard* CGameApp::SwitchScreen(const std::string& fileName, bool storyCheck)
   mScreen = screen.release();
   widgets->AddChildWidget(mScreen);
   widgets->SetFocus(mScreen);
-  return mScreen;
+}
+
+bool CGameApp::IsDialogOpen(int dialogId) {
+  return FindDialog(dialogId) != nullptr;
 }
 
 vantor::Image* CGameApp::GetImage(const std::string& path) {
@@ -425,20 +428,20 @@ void CGameApp::StopLoop(vantor::SoundInstance* loop) {
   if (loop != nullptr) loop->Stop();
 }
 
-vantor::SoundInstance** CGameApp::LoopingSample(int id) {
-  if (id == kSampleScoreCounting) return &mScoreCounting;
-  if (id == kSampleCelebration) return &mCelebration;
+vantor::SoundInstance** CGameApp::LoopingSample(CSound id) {
+  if (id == CSound::ScoreCounting) return &mScoreCounting;
+  if (id == CSound::Celebration) return &mCelebration;
   return nullptr;
 }
 
-void CGameApp::StartLoopingSample(int id) {
+void CGameApp::StartLoopingSound(CSound id) {
   vantor::SoundInstance** loop = LoopingSample(id);
   if (loop == nullptr || GetSoundManager() == nullptr) return;
-  if (*loop == nullptr) *loop = GetSoundManager()->GetSoundInstance(id);
+  if (*loop == nullptr) *loop = GetSoundManager()->GetSoundInstance(static_cast<int>(id));
   StartLoop(*loop);
 }
 
-void CGameApp::StopLoopingSample(int id) {
+void CGameApp::StopLoopingSound(CSound id) {
   if (vantor::SoundInstance** loop = LoopingSample(id)) StopLoop(*loop);
 }
 

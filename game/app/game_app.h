@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "engine/app/vantor_app_base.h"
-#include "game/app/banner_rows.h"
-#include "game/app/book.h"
-#include "game/app/game_settings.h"
-#include "game/app/game_texts.h"
-#include "game/app/image_cache.h"
 #include "game/app/music_channels.h"
-#include "game/meta/profile_store.h"
+#include "game/data/banner_rows.h"
+#include "game/data/book.h"
+#include "game/data/game_settings.h"
+#include "game/data/game_texts.h"
+#include "game/data/profile_store.h"
+#include "game/services/game_services.h"
 
 namespace vantor {
 class DDImage;
@@ -31,26 +31,7 @@ namespace zorvik {
 class CBaseBoard;
 class CMouseWidget;
 
-enum class CGameFont {
-  Simple,
-  SimpleGreen,
-  Small,
-  Big,
-  Medium,
-  Dialogs,
-  Tips,
-  Scores,
-  Snow,
-  Fog,
-  Headline,
-  Count
-};
-
-// Looping samples kept playing by id.
-inline constexpr int kSampleScoreCounting = 45;
-inline constexpr int kSampleCelebration = 46;
-
-class CGameApp final : public vantor::VantorAppBase, public CImageCache {
+class CGameApp final : public vantor::VantorAppBase, public CGameServices {
  public:
   CGameApp();
   ~CGameApp() override;
@@ -60,43 +41,45 @@ class CGameApp final : public vantor::VantorAppBase, public CImageCache {
   void LoadingThreadBody() override;
   void OnLoadingComplete() override;
   void UpdateTick() override;
+  using vantor::VantorAppBase::SetCursor;
   void SetCursor(int kind) override;
+  void SetCursor(CGameCursor kind) override { SetCursor(static_cast<int>(kind)); }
 
-  // Replaces the current board with the one the data file names and returns
-  // it; the old board is deleted once nothing dispatches to it any more.
-  CBaseBoard* SwitchScreen(const std::string& fileName, bool storyCheck = false);
+  void SwitchScreen(const std::string& fileName, bool storyCheck = false) override;
   CBaseBoard* GetCurrentScreen() const { return mScreen; }
+  bool IsDialogOpen(int dialogId) override;
 
   // Pictures by path without extension, owned by the caches; none when the
   // file cannot be loaded (tried again next time).
   vantor::Image* GetImage(const std::string& path) override;
-  vantor::Image* GetGreyImage(const std::string& path);
+  vantor::Image* GetGreyImage(const std::string& path) override;
+  const CFrameSequence& GetFrames(const std::string& pattern) override;
 
-  std::wstring GetText(int number) const { return mTexts.GetText(number); }
-  const CGameTexts& GetTexts() const { return mTexts; }
-  const CGameSettings& GetSettings() const { return mSettings; }
-  CProfileStore& GetProfileStore() { return *mProfiles; }
-  const std::map<int, int>& GetBossLevels() const { return mBossLevels; }
-  const CBook& GetBook() const { return mBook; }
-  const CBannerRows& GetBannerRows() const { return mBannerRows; }
-  vantor::ImageFont* GetFont(CGameFont font) const { return mFonts[static_cast<size_t>(font)].get(); }
-  // A frame sequence loaded at start-up, by the pattern it was loaded with.
-  const std::vector<vantor::Image*>& GetFrames(const std::string& pattern) const;
+  std::wstring GetText(int number) const override { return mTexts.GetText(number); }
+  const CGameTexts& GetTexts() const override { return mTexts; }
+  const CGameSettings& GetSettings() const override { return mSettings; }
+  CProfileStore& GetProfileStore() override { return *mProfiles; }
+  const std::map<int, int>& GetBossLevels() const override { return mBossLevels; }
+  const CBook& GetBook() const override { return mBook; }
+  const CBannerRows& GetBannerRows() const override { return mBannerRows; }
+  vantor::ImageFont* GetFont(CGameFont font) const override { return mFonts[static_cast<size_t>(font)].get(); }
   // The empty display image the result dialogs paint their statistics on.
   vantor::DDImage* GetResultsImage() const { return mResultsImage.get(); }
 
-  void PlayMusic(const std::string& file) { mMusic.PlayMain(file); }
-  void PlayMusic2(const std::string& file) { mMusic.PlaySecond(file); }
-  void StopMusic2() { mMusic.StopSecond(); }
-  void PlaySoundFile(const std::string& path);
-  // Asked for every tick in which slow motion runs; the loop fades with it.
-  void RequestSlowMotionSound() { mSlowMotionRequested = true; }
-  void StartLoopingSample(int id);  // kSampleScoreCounting or kSampleCelebration
-  void StopLoopingSample(int id);
-  void StartBeeBuzz();
-  void StopBeeBuzz() { StopLoop(mBeeBuzz); }
-  void StartPenSound();
-  void StopPenSound() { StopLoop(mPen); }
+  using vantor::VantorAppBase::PlaySound;
+  void PlaySound(CSound id) override { PlaySound(static_cast<int>(id)); }
+  void PlaySound(CSound id, int pan) override { PlaySound(static_cast<int>(id), pan); }
+  void PlayMusic(const std::string& file) override { mMusic.PlayMain(file); }
+  void PlayMusic2(const std::string& file) override { mMusic.PlaySecond(file); }
+  void StopMusic2() override { mMusic.StopSecond(); }
+  void PlaySoundFile(const std::string& path) override;
+  void RequestSlowMotionSound() override { mSlowMotionRequested = true; }
+  void StartLoopingSound(CSound id) override;  // ScoreCounting or Celebration
+  void StopLoopingSound(CSound id) override;
+  void StartBeeBuzz() override;
+  void StopBeeBuzz() override { StopLoop(mBeeBuzz); }
+  void StartPenSound() override;
+  void StopPenSound() override { StopLoop(mPen); }
 
  private:
   void LoadTexts();
@@ -112,7 +95,7 @@ class CGameApp final : public vantor::VantorAppBase, public CImageCache {
   vantor::SoundInstance* MakeLoop(const std::string& file);
   void StartLoop(vantor::SoundInstance* loop);
   void StopLoop(vantor::SoundInstance* loop);
-  vantor::SoundInstance** LoopingSample(int id);
+  vantor::SoundInstance** LoopingSample(CSound id);
   void OpenEndGamePage();
 
   std::array<std::unique_ptr<vantor::ImageFont>, static_cast<size_t>(CGameFont::Count)> mFonts;
@@ -148,7 +131,9 @@ class CGameApp final : public vantor::VantorAppBase, public CImageCache {
   CMouseWidget* mMouseWidget = nullptr;
 };
 
-// The one application, as the game's own type.
+// The one application, as the game's own type (none under a bare engine
+// application). Only the application layer uses it; everything else is handed
+// its services.
 CGameApp* GetGameApp();
 
 }  // namespace zorvik

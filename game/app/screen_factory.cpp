@@ -15,14 +15,14 @@ bool Contains(const std::string& text, const char* part) {
 }
 }  // namespace
 
-std::unique_ptr<CBaseBoard> CreateScreen(const std::string& fileName) {
-  if (Contains(fileName, "mainmenu.xml")) return std::make_unique<CMenuBoard>(fileName);
-  if (Contains(fileName, "map.xml")) return std::make_unique<CMapBoard>(fileName);
-  if (Contains(fileName, "start_story.xml")) return std::make_unique<CStoryBoard>(fileName);
-  if (Contains(fileName, "end_story.xml")) return std::make_unique<CEndStoryBoard>(fileName);
-  if (Contains(fileName, "loadscreen.xml")) return std::make_unique<CLoadScreen>(fileName);
-  if (Contains(fileName, "hall_of_fame.xml")) return std::make_unique<CHallOfFameBoard>(fileName);
-  return std::make_unique<CGameBoard>(fileName);
+std::unique_ptr<CBaseBoard> CreateScreen(const std::string& fileName, CGameServices& services) {
+  if (Contains(fileName, "mainmenu.xml")) return std::make_unique<CMenuBoard>(fileName, services);
+  if (Contains(fileName, "map.xml")) return std::make_unique<CMapBoard>(fileName, services);
+  if (Contains(fileName, "start_story.xml")) return std::make_unique<CStoryBoard>(fileName, services);
+  if (Contains(fileName, "end_story.xml")) return std::make_unique<CEndStoryBoard>(fileName, services);
+  if (Contains(fileName, "loadscreen.xml")) return std::make_unique<CLoadScreen>(fileName, services);
+  if (Contains(fileName, "hall_of_fame.xml")) return std::make_unique<CHallOfFameBoard>(fileName, services);
+  return std::make_unique<CGameBoard>(fileName, services);
 }
 
 std::string ApplyStoryCheck(const std::string& fileName, const std::string& currentLevelFile) {

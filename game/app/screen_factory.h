@@ -9,8 +9,9 @@
 namespace zorvik {
 
 class CBaseBoard;
+class CGameServices;
 
-std::unique_ptr<CBaseBoard> CreateScreen(const std::string& fileName);
+std::unique_ptr<CBaseBoard> CreateScreen(const std::string& fileName, CGameServices& services);
 
 // A player who has not passed the first level sees the opening story on the
 // way to the map.

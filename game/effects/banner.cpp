@@ -6,10 +6,9 @@
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/transform.h"
 #include "engine/util/random.h"
-#include "game/app/game_app.h"
-#include "game/app/image_cache.h"
 #include "game/effects/effect_tick.h"
-#include "game/play/base_board.h"
+#include "game/effects/particle_manager.h"
+#include "game/services/game_services.h"
 
 namespace zorvik {
 
@@ -34,32 +33,30 @@ int Sign(float value) {
 
 }  // namespace
 
-CBanner::CBanner(CBannerKind kind, const CBannerRows& rows, CImageCache& images, CBaseBoard& board)
+CBanner::CBanner(CBannerKind kind, const CBannerRows& rows, CGameServices& services, CParticleManager& particles)
     : mKind(kind),
       mRow(kind == CBannerKind::Start ? rows.mStartRow : rows.mWinRow),
       mRowY(rows.mPosY),
-      mBoard(board) {
+      mServices(services),
+      mParticles(particles) {
   float width = 0.0f;
   for (const CBannerImage& entry : mRow) {
-    mToFlyIn.push_back(images.GetImage(entry.mImageName));
+    mToFlyIn.push_back(services.GetImage(entry.mImageName));
     width += entry.mWidth;
   }
   mStartX = 400.0f - width / 2.0f;
 }
 
 CBanner::~CBanner() {
-  CParticleManager& particles = mBoard.GetParticleManager();
   for (CBannerPicture& picture : mPictures) {
-    if (picture.mTrail != nullptr && particles.IsAlive(picture.mTrail)) particles.Kill(picture.mTrail);
+    if (picture.mTrail != nullptr && mParticles.IsAlive(picture.mTrail)) mParticles.Kill(picture.mTrail);
   }
 }
 
 void CBanner::Start() {
   if (mStarted) return;
-  if (auto* app = dynamic_cast<CGameApp*>(vantor::gVantorApp)) {
-    app->PlaySoundFile(mKind == CBannerKind::Start ? "sounds/interface/019_start_text"
-                                                   : "sounds/interface/020_win_text");
-  }
+  mServices.PlaySoundFile(mKind == CBannerKind::Start ? "sounds/interface/019_start_text"
+                                                       : "sounds/interface/020_win_text");
   mStarted = true;
 }
 
@@ -71,9 +68,7 @@ void CBanner::Update() {
   if (!mStarted) return;
   if (mFading) {
     mAlphaFactor = std::max(mAlphaFactor - 0.05f, 0.0f);
-  } else if (vantor::gVantorApp != nullptr &&
-             (vantor::gVantorApp->FindDialog(kLevelStatisticsDialog) != nullptr ||
-              vantor::gVantorApp->FindDialog(kBossVictoryDialog) != nullptr)) {
+  } else if (mServices.IsDialogOpen(kLevelStatisticsDialog) || mServices.IsDialogOpen(kBossVictoryDialog)) {
     mFading = true;
   }
 
@@ -150,7 +145,7 @@ void CBanner::UpdatePicture(CBannerPicture& picture) {
   if (mTimer > kLeaveAfter && !picture.mLeaving) {
     picture.mTargetX = float(vantor::Rand(800));
     picture.mTargetY = vantor::Rand(10) <= 5 ? 850.0f : -150.0f;
-    picture.mTrail = mBoard.SpawnParticles("win_images", picture.mX, picture.mY);
+    picture.mTrail = mParticles.Spawn(mServices, "win_images", picture.mX, picture.mY);
     picture.mLeaving = true;
     mTimer = kLeavingTimer;
   }
@@ -160,7 +155,7 @@ void CBanner::UpdatePicture(CBannerPicture& picture) {
   picture.mX += picture.mVelocityX;
   picture.mY += picture.mVelocityY;
   picture.mLastDirection = uy;
-  if (picture.mTrail != nullptr && mBoard.GetParticleManager().IsAlive(picture.mTrail)) {
+  if (picture.mTrail != nullptr && mParticles.IsAlive(picture.mTrail)) {
     picture.mTrail->MoveTo(picture.mX, picture.mY, false);
   }
 }

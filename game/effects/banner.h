@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/app/banner_rows.h"
+#include "game/data/banner_rows.h"
 #include "game/effects/wobble.h"
 
 namespace vantor {
@@ -16,8 +16,8 @@ class Image;
 
 namespace zorvik {
 
-class CBaseBoard;
-class CImageCache;
+class CGameServices;
+class CParticleManager;
 class CParticleSystem;
 
 enum class CBannerKind { Start, Win };
@@ -43,8 +43,9 @@ struct CBannerPicture {
 
 class CBanner final {
  public:
-  // The row's pictures are fetched now; the trails are started on the board.
-  CBanner(CBannerKind kind, const CBannerRows& rows, CImageCache& images, CBaseBoard& board);
+  // The row's pictures are fetched now; the trails are started in the board's
+  // particle manager.
+  CBanner(CBannerKind kind, const CBannerRows& rows, CGameServices& services, CParticleManager& particles);
   ~CBanner();
   CBanner(const CBanner&) = delete;
   CBanner& operator=(const CBanner&) = delete;
@@ -67,7 +68,8 @@ class CBanner final {
   CBannerKind mKind;
   const std::vector<CBannerImage>& mRow;
   float mRowY;
-  CBaseBoard& mBoard;
+  CGameServices& mServices;
+  CParticleManager& mParticles;
   std::vector<vantor::Image*> mToFlyIn;  // in row order, from mLaunched on
   size_t mLaunched = 0;
   std::vector<CBannerPicture> mPictures;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "game/effects/frame_sequence.h"
+#include "game/data/frame_sequence.h"
 
 namespace vantor {
 class Graphics;

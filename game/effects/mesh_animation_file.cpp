@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "game/app/number_parse.h"
+#include "game/data/number_parse.h"
 
 namespace zorvik {
 

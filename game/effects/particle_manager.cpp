@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/data/image_cache.h"
+
 namespace zorvik {
 
 CParticleManager::CParticleManager(float updateRate) : mUpdateRate(updateRate) {
@@ -15,6 +17,11 @@ CParticleSystem* CParticleManager::Create(const std::string& fileName, vantor::I
   system->FireAt(x, y);
   mSystems.push_back(std::move(system));
   return mSystems.back().get();
+}
+
+CParticleSystem* CParticleManager::Spawn(CImageCache& images, const std::string& name, float x, float y) {
+  if (GetCount() >= kMaxSystems) return nullptr;
+  return Create("particles/" + name + ".psi", images.GetImage("images/particles/" + name), x, y);
 }
 
 bool CParticleManager::IsAlive(const CParticleSystem* system) const {

@@ -11,6 +11,8 @@
 
 namespace zorvik {
 
+class CImageCache;
+
 class CParticleManager final {
  public:
   static constexpr int kMaxSystems = 100;
@@ -20,6 +22,8 @@ class CParticleManager final {
 
   // A system fired at (x, y); none when the manager already holds its maximum.
   CParticleSystem* Create(const std::string& fileName, vantor::Image* texture, float x, float y);
+  // Starts "particles/<name>.psi" with the picture "images/particles/<name>".
+  CParticleSystem* Spawn(CImageCache& images, const std::string& name, float x, float y);
   bool IsAlive(const CParticleSystem* system) const;
   // Steps every system once and deletes the finished ones.
   void UpdateAll(float dt);

@@ -11,7 +11,7 @@ namespace zorvik {
 
 class CHallOfFameBoard final : public CBaseBoard {
  public:
-  explicit CHallOfFameBoard(std::string fileName) : CBaseBoard(std::move(fileName)) {}
+  CHallOfFameBoard(std::string fileName, CGameServices& services) : CBaseBoard(std::move(fileName), services) {}
 };
 
 }  // namespace zorvik

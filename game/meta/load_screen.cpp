@@ -1,11 +1,11 @@
 #include "game/meta/load_screen.h"
 
-#include "game/app/game_app.h"
+#include "game/services/game_services.h"
 
 namespace zorvik {
 
 void CLoadScreen::OnLoadingFinished() {
-  GetGameApp()->SwitchScreen("data/mainmenu.xml");
+  mServices.SwitchScreen("data/mainmenu.xml");
 }
 
 }  // namespace zorvik

@@ -11,7 +11,7 @@ namespace zorvik {
 
 class CLoadScreen final : public CBaseBoard {
  public:
-  explicit CLoadScreen(std::string fileName) : CBaseBoard(std::move(fileName)) {}
+  CLoadScreen(std::string fileName, CGameServices& services) : CBaseBoard(std::move(fileName), services) {}
 
   // Called by the application when its loading thread has finished.
   void OnLoadingFinished();

@@ -11,7 +11,7 @@ namespace zorvik {
 
 class CMapBoard final : public CBaseBoard {
  public:
-  explicit CMapBoard(std::string fileName) : CBaseBoard(std::move(fileName)) {}
+  CMapBoard(std::string fileName, CGameServices& services) : CBaseBoard(std::move(fileName), services) {}
 };
 
 }  // namespace zorvik

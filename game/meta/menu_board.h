@@ -11,7 +11,7 @@ namespace zorvik {
 
 class CMenuBoard final : public CBaseBoard {
  public:
-  explicit CMenuBoard(std::string fileName) : CBaseBoard(std::move(fileName)) {}
+  CMenuBoard(std::string fileName, CGameServices& services) : CBaseBoard(std::move(fileName), services) {}
 };
 
 }  // namespace zorvik

@@ -11,12 +11,12 @@ namespace zorvik {
 
 class CStoryBoard final : public CBaseBoard {
  public:
-  explicit CStoryBoard(std::string fileName) : CBaseBoard(std::move(fileName)) {}
+  CStoryBoard(std::string fileName, CGameServices& services) : CBaseBoard(std::move(fileName), services) {}
 };
 
 class CEndStoryBoard final : public CBaseBoard {
  public:
-  explicit CEndStoryBoard(std::string fileName) : CBaseBoard(std::move(fileName)) {}
+  CEndStoryBoard(std::string fileName, CGameServices& services) : CBaseBoard(std::move(fileName), services) {}
 };
 
 }  // namespace zorvik

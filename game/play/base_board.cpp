@@ -1,8 +1,8 @@
 #include "game/play/base_board.h"
 
 #include "engine/app/vantor_app_base.h"
-#include "game/app/image_cache.h"
-#include "game/app/screen_fade.h"
+#include "game/effects/screen_fade.h"
+#include "game/services/game_services.h"
 
 namespace zorvik {
 
@@ -15,17 +15,14 @@ constexpr int kFaderPriority = 1000;
 constexpr float kParticleRate = 100.0f;
 }  // namespace
 
-CBaseBoard::CBaseBoard(std::string fileName)
-    : mFileName(std::move(fileName)), mParticleManager(std::make_unique<CParticleManager>(kParticleRate)) {
+CBaseBoard::CBaseBoard(std::string fileName, CGameServices& services)
+    : mFileName(std::move(fileName)), mServices(services), mParticleManager(std::make_unique<CParticleManager>(kParticleRate)) {
   CScreenFade::Get().StartFadeIn();
   gLevelEnd = 1.0f;
 }
 
 CParticleSystem* CBaseBoard::SpawnParticles(const std::string& name, float x, float y) {
-  // Under a bare engine application (tools, tests) there is no image cache.
-  auto* images = dynamic_cast<CImageCache*>(vantor::gVantorApp);
-  vantor::Image* texture = images != nullptr ? images->GetImage("images/particles/" + name) : nullptr;
-  return mParticleManager->Create("particles/" + name + ".psi", texture, x, y);
+  return mParticleManager->Spawn(mServices, name, x, y);
 }
 
 void CBaseBoard::Update() {

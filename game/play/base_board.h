@@ -15,12 +15,15 @@ namespace zorvik {
 // Lowered by the game board while its win banner runs; the bees read it.
 extern float gLevelEnd;
 
+class CGameServices;
+
 class CBaseBoard : public vantor::Widget, public vantor::ButtonListener {
  public:
-  explicit CBaseBoard(std::string fileName);
+  CBaseBoard(std::string fileName, CGameServices& services);
   ~CBaseBoard() override = default;
 
   const std::string& GetFileName() const { return mFileName; }
+  CGameServices& GetServices() const { return mServices; }
   CParticleManager& GetParticleManager() { return *mParticleManager; }
   // Starts the particle system "particles/<name>.psi" with the picture
   // "images/particles/<name>" at (x, y); none when the board holds its maximum.
@@ -38,6 +41,7 @@ class CBaseBoard : public vantor::Widget, public vantor::ButtonListener {
 
  protected:
   std::string mFileName;
+  CGameServices& mServices;
   bool mPaused = false;
   std::unique_ptr<CParticleManager> mParticleManager;
 };

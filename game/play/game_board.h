@@ -11,7 +11,7 @@ namespace zorvik {
 
 class CGameBoard final : public CBaseBoard {
  public:
-  explicit CGameBoard(std::string fileName) : CBaseBoard(std::move(fileName)) {}
+  CGameBoard(std::string fileName, CGameServices& services) : CBaseBoard(std::move(fileName), services) {}
 };
 
 }  // namespace zorvik

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/app/xml_tree.h"
+#include "game/data/xml_tree.h"
 
 namespace zorvik_test {
 

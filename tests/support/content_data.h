@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/app/xml_node.h"
+#include "game/data/xml_node.h"
 
 namespace zorvik_test {
 

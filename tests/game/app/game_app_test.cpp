@@ -37,6 +37,11 @@ class GameAppTest : public ::testing::Test {
     mApp.Init();
   }
 
+  CBaseBoard* SwitchTo(const std::string& fileName, bool storyCheck) {
+    mApp.SwitchScreen(fileName, storyCheck);
+    return mApp.GetCurrentScreen();
+  }
+
   CGameApp mApp;
 };
 
@@ -50,14 +55,14 @@ TEST_F(GameAppTest, StartsOnTheLoadingScreenAndGoesToTheMenuWhenLoaded) {
 }
 
 TEST_F(GameAppTest, ANewPlayerSeesTheOpeningStoryOnTheWayToTheMap) {
-  EXPECT_NE(dynamic_cast<CStoryBoard*>(mApp.SwitchScreen("data/map.xml", true)), nullptr);
+  EXPECT_NE(dynamic_cast<CStoryBoard*>(SwitchTo("data/map.xml", true)), nullptr);
   EXPECT_EQ(mApp.GetCurrentScreen()->GetFileName(), "data/start_story.xml");
-  EXPECT_NE(dynamic_cast<CMapBoard*>(mApp.SwitchScreen("data/map.xml", false)), nullptr);
+  EXPECT_NE(dynamic_cast<CMapBoard*>(SwitchTo("data/map.xml", false)), nullptr);
 
   mApp.GetProfileStore().CreateProfile(L"p");
-  EXPECT_NE(dynamic_cast<CStoryBoard*>(mApp.SwitchScreen("data/map.xml", true)), nullptr);
+  EXPECT_NE(dynamic_cast<CStoryBoard*>(SwitchTo("data/map.xml", true)), nullptr);
   mApp.GetProfileStore().AdvanceLevel(1);
-  EXPECT_NE(dynamic_cast<CMapBoard*>(mApp.SwitchScreen("data/map.xml", true)), nullptr);
+  EXPECT_NE(dynamic_cast<CMapBoard*>(SwitchTo("data/map.xml", true)), nullptr);
   mApp.ProcessSafeDeleteList();
 }
 

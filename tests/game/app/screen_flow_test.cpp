@@ -6,13 +6,14 @@
 #include "game/app/grey_image.h"
 #include "game/app/music_channels.h"
 #include "game/app/screen_factory.h"
-#include "game/app/screen_fade.h"
+#include "game/effects/screen_fade.h"
 #include "game/meta/hall_of_fame_board.h"
 #include "game/meta/load_screen.h"
 #include "game/meta/map_board.h"
 #include "game/meta/menu_board.h"
 #include "game/meta/story_board.h"
 #include "game/play/game_board.h"
+#include "tests/support/fake_game_services.h"
 
 namespace zorvik {
 namespace {
@@ -34,8 +35,9 @@ TEST(ScreenFactoryTest, TheFirstMatchingSubstringDecidesTheScreen) {
       {"data/levels/survival_small.xml", typeid(CGameBoard)},
       {"mainmenu.xml/map.xml", typeid(CMenuBoard)},
   };
+  zorvik_test::FakeGameServices services;
   for (const Case& c : cases) {
-    auto screen = CreateScreen(c.mFile);
+    auto screen = CreateScreen(c.mFile, services);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(typeid(*screen), c.mType) << c.mFile;
     EXPECT_EQ(screen->GetFileName(), c.mFile);

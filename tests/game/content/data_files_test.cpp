@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/game_settings.h"
+#include "game/data/game_settings.h"
 #include "tests/support/content_data.h"
 
 namespace zorvik {

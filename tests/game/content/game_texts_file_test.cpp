@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "game/app/game_texts.h"
-#include "game/app/number_parse.h"
+#include "game/data/game_texts.h"
+#include "game/data/number_parse.h"
 #include "tests/support/content_data.h"
 
 namespace zorvik {

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "game/play/level_reader.h"
+#include "game/data/level_reader.h"
 #include "tests/support/content_data.h"
 
 namespace zorvik {

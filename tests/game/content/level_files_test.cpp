@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "game/app/number_parse.h"
-#include "game/app/xml_node.h"
+#include "game/data/number_parse.h"
+#include "game/data/xml_node.h"
 #include "tests/support/content_data.h"
 
 namespace zorvik {

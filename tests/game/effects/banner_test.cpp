@@ -8,8 +8,8 @@
 
 #include "engine/graphics/graphics.h"
 #include "engine/util/random.h"
-#include "game/app/image_cache.h"
-#include "game/play/base_board.h"
+#include "game/effects/particle_manager.h"
+#include "tests/support/fake_game_services.h"
 #include "tests/support/image_helpers.h"
 
 namespace zorvik {
@@ -17,15 +17,6 @@ namespace {
 
 using zorvik_test::MakeFilledImage;
 using zorvik_test::PixelAt;
-
-class PictureCache final : public CImageCache {
- public:
-  vantor::Image* GetImage(const std::string& path) override {
-    auto found = mImages.find(path);
-    return found == mImages.end() ? nullptr : found->second.get();
-  }
-  std::map<std::string, std::unique_ptr<vantor::MemoryImage>> mImages;
-};
 
 // A start row of widths 100, 50 and 150 (the middle picture missing) and a
 // one-picture win row, on a bare board.
@@ -36,8 +27,8 @@ class BannerTest : public ::testing::Test {
     mRows.mStartRow = {{"b/one", 100}, {"b/gone", 50}, {"b/three", 150}};
     mRows.mWinRow = {{"b/one", 100}};
     mRows.mPosY = 150;
-    mCache.mImages["b/one"] = MakeFilledImage(20, 10, 0xFFFF0000u);
-    mCache.mImages["b/three"] = MakeFilledImage(20, 10, 0xFF0000FFu);
+    mServices.AddImage("b/one", 20, 10, 0xFFFF0000u);
+    mServices.AddImage("b/three", 20, 10, 0xFF0000FFu);
   }
   // Ticks until the count of pictures in flight grows; returns the ticks taken.
   int TicksToNextLaunch(CBanner& banner) {
@@ -50,12 +41,12 @@ class BannerTest : public ::testing::Test {
   }
 
   CBannerRows mRows;
-  PictureCache mCache;
-  CBaseBoard mBoard{"data/test_board.xml"};
+  zorvik_test::FakeGameServices mServices;
+  CParticleManager mParticles{100.0f};
 };
 
 TEST_F(BannerTest, PicturesFlyInOneAfterAnotherTowardsTheirPlacesInTheRow) {
-  CBanner banner(CBannerKind::Start, mRows, mCache, mBoard);
+  CBanner banner(CBannerKind::Start, mRows, mServices, mParticles);
   for (int i = 0; i < 50; ++i) banner.Update();
   EXPECT_TRUE(banner.GetPictures().empty());  // idle until started
 
@@ -76,7 +67,7 @@ TEST_F(BannerTest, PicturesFlyInOneAfterAnotherTowardsTheirPlacesInTheRow) {
 }
 
 TEST_F(BannerTest, PicturesSettleFlashAndAllLeaveTogetherWithTrailsThatDieWithTheBanner) {
-  auto banner = std::make_unique<CBanner>(CBannerKind::Start, mRows, mCache, mBoard);
+  auto banner = std::make_unique<CBanner>(CBannerKind::Start, mRows, mServices, mParticles);
   banner->Start();
   for (int i = 0; i < 3; ++i) TicksToNextLaunch(*banner);
 
@@ -97,9 +88,9 @@ TEST_F(BannerTest, PicturesSettleFlashAndAllLeaveTogetherWithTrailsThatDieWithTh
     EXPECT_EQ(picture.mFlash, 0.0f);
     EXPECT_EQ(picture.mAlpha, 255.0f);
     EXPECT_TRUE(picture.mTargetY == 850.0f || picture.mTargetY == -150.0f);
-    EXPECT_TRUE(mBoard.GetParticleManager().IsAlive(picture.mTrail));
+    EXPECT_TRUE(mParticles.IsAlive(picture.mTrail));
   }
-  EXPECT_EQ(mBoard.GetParticleManager().GetCount(), 3);
+  EXPECT_EQ(mParticles.GetCount(), 3);
 
   // Off they go and fade, the trails following.
   for (int i = 0; i < 300; ++i) banner->Update();
@@ -109,11 +100,11 @@ TEST_F(BannerTest, PicturesSettleFlashAndAllLeaveTogetherWithTrailsThatDieWithTh
     EXPECT_EQ(picture.mTrail->GetX(), picture.mX);
   }
   banner.reset();
-  EXPECT_EQ(mBoard.GetParticleManager().GetCount(), 0);
+  EXPECT_EQ(mParticles.GetCount(), 0);
 }
 
 TEST_F(BannerTest, FadesOutOnlyOnceStarted) {
-  CBanner banner(CBannerKind::Win, mRows, mCache, mBoard);
+  CBanner banner(CBannerKind::Win, mRows, mServices, mParticles);
   banner.FadeOut();
   banner.Start();
   banner.Update();
@@ -130,7 +121,7 @@ TEST_F(BannerTest, DrawsEachPictureAtItsPlaceWithItsAlpha) {
   CBannerRows rows;
   rows.mWinRow = {{"b/one", 20}};
   rows.mPosY = 20;
-  CBanner banner(CBannerKind::Win, rows, mCache, mBoard);  // start x = 390
+  CBanner banner(CBannerKind::Win, rows, mServices, mParticles);  // start x = 390
   banner.Start();
   TicksToNextLaunch(banner);
   const CBannerPicture& picture = banner.GetPictures()[0];

@@ -7,7 +7,7 @@
 
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/memory_image.h"
-#include "game/app/image_cache.h"
+#include "game/data/image_cache.h"
 #include "game/effects/frame_effect_list.h"
 #include "tests/support/image_helpers.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/graphics/image_loader.h"
 #include "engine/pak/pak_interface.h"
-#include "game/app/game_settings.h"
+#include "game/data/game_settings.h"
 #include "tests/tools/content/built_tree.h"
 
 namespace zorvik_tools::testing {

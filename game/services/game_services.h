@@ -1,0 +1,134 @@
+// What boards, effects, play objects and dialogs need from the running game:
+// pictures, frame sequences, texts, fonts, sounds, music, the cursor, the
+// settings, the profile store and the screen and dialog flow. The application
+// implements it; everything below the application is handed one (tests hand a
+// double), so no game object looks the application up by itself.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "game/data/frame_sequence.h"
+#include "game/data/image_cache.h"
+
+namespace vantor {
+class Image;
+class ImageFont;
+}  // namespace vantor
+
+namespace zorvik {
+
+class CBannerRows;
+class CBook;
+class CGameSettings;
+class CGameTexts;
+class CProfileStore;
+
+// The game's bitmap fonts, in the order the application loads them.
+enum class CGameFont {
+  Simple,
+  SimpleGreen,
+  Small,
+  Big,
+  Medium,
+  Dialogs,
+  Tips,
+  Scores,
+  Snow,
+  Fog,
+  Headline,
+  Count
+};
+
+// The game's cursor kinds; the application shows the pointer for all of them
+// when custom cursors are off.
+enum class CGameCursor {
+  Pointer = 0,
+  Pickup = 1,
+  Question = 2,
+  Key = 3,
+  Hammer = 4,
+  HammerDown = 5,
+  HammerSpell = 6,  // animated: the application advances its frames
+  HitClose = 7,
+  HitOpen = 8,
+};
+
+// Sample ids of the sounds the application loads at start-up.
+enum class CSound {
+  CollectRight = 0,
+  CollectWrong = 1,
+  Switch = 2,
+  Knock = 3,
+  Defeat = 4,
+  Win = 5,
+  HitMetal = 6,
+  BallBang = 7,
+  Bomb = 8,
+  CoinCollect = 9,
+  BasketUp = 10,
+  BasketDown = 11,
+  BasketChange = 12,
+  BoilingWater = 13,
+  TimeReverse = 14,
+  IceBreaking = 15,
+  Ice = 16,
+  Unlock = 17,
+  IceBomb = 18,
+  FogBomb = 39,
+  HammerSpellDown = 40,
+  WoodButtonOver = 41,
+  WoodButtonClick = 42,
+  PaperButtonOver = 43,
+  PaperButtonClick = 44,
+  ScoreCounting = 45,  // looped by StartLoopingSound
+  Celebration = 46,    // looped by StartLoopingSound
+};
+
+class CGameServices : public CImageCache {
+ public:
+  ~CGameServices() override = default;
+
+  // Pictures by path without extension; none when the file cannot be loaded.
+  vantor::Image* GetImage(const std::string& path) override = 0;
+  virtual vantor::Image* GetGreyImage(const std::string& path) = 0;
+  // A frame sequence loaded at start-up, by its pattern (empty when none was).
+  virtual const CFrameSequence& GetFrames(const std::string& pattern) = 0;
+
+  virtual std::wstring GetText(int number) const = 0;
+  virtual const CGameTexts& GetTexts() const = 0;
+  virtual vantor::ImageFont* GetFont(CGameFont font) const = 0;
+  virtual const CGameSettings& GetSettings() const = 0;
+  virtual const CBook& GetBook() const = 0;
+  virtual const CBannerRows& GetBannerRows() const = 0;
+  virtual CProfileStore& GetProfileStore() = 0;
+  // Level number to boss number for the levels that end in a boss.
+  virtual const std::map<int, int>& GetBossLevels() const = 0;
+
+  // Plays a sample of the start-up table once; pan as the sound manager takes it.
+  virtual void PlaySound(CSound id) = 0;
+  virtual void PlaySound(CSound id, int pan) = 0;
+  virtual void PlaySoundFile(const std::string& path) = 0;
+  virtual void StartLoopingSound(CSound id) = 0;
+  virtual void StopLoopingSound(CSound id) = 0;
+  // Asked for every tick in which slow motion runs; its loop fades with it.
+  virtual void RequestSlowMotionSound() = 0;
+  virtual void StartBeeBuzz() = 0;
+  virtual void StopBeeBuzz() = 0;
+  virtual void StartPenSound() = 0;
+  virtual void StopPenSound() = 0;
+  virtual void PlayMusic(const std::string& file) = 0;
+  virtual void PlayMusic2(const std::string& file) = 0;
+  virtual void StopMusic2() = 0;
+
+  virtual void SetCursor(CGameCursor kind) = 0;
+
+  // Replaces the current board with the one the data file names (after the
+  // story check when asked); the old board is deleted once nothing dispatches
+  // to it any more, so a board may ask for its own replacement.
+  virtual void SwitchScreen(const std::string& fileName, bool storyCheck = false) = 0;
+  // Whether a dialog with this application id is open.
+  virtual bool IsDialogOpen(int dialogId) = 0;
+};
+
+}  // namespace zorvik
