@@ -32,36 +32,37 @@ constexpr const char* kFontFiles[] = {
 static_assert(std::size(kFontFiles) == static_cast<size_t>(CGameFont::Count));
 
 struct CSample {
-  int mId;
+  CSound mId;
   const char* mFile;
 };
 
 // In the order they are loaded; the ice-damage variants follow.
-constexpr CSample kSamples[] = {{0, "sounds/collect_right"},
-                                {1, "sounds/collect_wrong"},
-                                {2, "sounds/switch"},
-                                {3, "sounds/cnock"},
-                                {4, "sounds/defeat"},
-                                {5, "sounds/win"},
-                                {6, "sounds/hit_metal_01"},
-                                {7, "sounds/ball_bang"},
-                                {8, "sounds/bomb"},
-                                {9, "sounds/coin_collect"},
-                                {10, "sounds/spells/basket_up"},
-                                {11, "sounds/spells/basket_down"},
-                                {12, "sounds/spells/basket_change"},
-                                {40, "sounds/spells/hammer_spell_down"},
-                                {13, "sounds/boiling_water"},
-                                {14, "sounds/time_reverse"},
-                                {15, "sounds/ice_breaking"},
-                                {16, "sounds/ice"},
-                                {41, "sounds/interface/006_wood_button_over"},
-                                {42, "sounds/interface/007_wood_button_click"},
-                                {43, "sounds/interface/008_paper_button_over"},
-                                {44, "sounds/interface/009_paper_button_click"},
-                                {45, "sounds/interface/025_scores_inc"},
-                                {46, "sounds/interface/026_salute"}};
-constexpr CSample kLateSamples[] = {{17, "sounds/unlock"}, {18, "sounds/ice_bomb"}, {39, "sounds/fog_bomb"}};
+constexpr CSample kSamples[] = {{CSound::CollectRight, "sounds/collect_right"},
+                                {CSound::CollectWrong, "sounds/collect_wrong"},
+                                {CSound::Switch, "sounds/switch"},
+                                {CSound::Knock, "sounds/cnock"},
+                                {CSound::Defeat, "sounds/defeat"},
+                                {CSound::Win, "sounds/win"},
+                                {CSound::HitMetal, "sounds/hit_metal_01"},
+                                {CSound::BallBang, "sounds/ball_bang"},
+                                {CSound::Bomb, "sounds/bomb"},
+                                {CSound::CoinCollect, "sounds/coin_collect"},
+                                {CSound::BasketUp, "sounds/spells/basket_up"},
+                                {CSound::BasketDown, "sounds/spells/basket_down"},
+                                {CSound::BasketChange, "sounds/spells/basket_change"},
+                                {CSound::HammerSpellDown, "sounds/spells/hammer_spell_down"},
+                                {CSound::BoilingWater, "sounds/boiling_water"},
+                                {CSound::TimeReverse, "sounds/time_reverse"},
+                                {CSound::IceBreaking, "sounds/ice_breaking"},
+                                {CSound::Ice, "sounds/ice"},
+                                {CSound::WoodButtonOver, "sounds/interface/006_wood_button_over"},
+                                {CSound::WoodButtonClick, "sounds/interface/007_wood_button_click"},
+                                {CSound::PaperButtonOver, "sounds/interface/008_paper_button_over"},
+                                {CSound::PaperButtonClick, "sounds/interface/009_paper_button_click"},
+                                {CSound::ScoreCounting, "sounds/interface/025_scores_inc"},
+                                {CSound::Celebration, "sounds/interface/026_salute"}};
+constexpr CSample kLateSamples[] = {
+    {CSound::Unlock, "sounds/unlock"}, {CSound::IceBomb, "sounds/ice_bomb"}, {CSound::FogBomb, "sounds/fog_bomb"}};
 
 constexpr const char* kSlowMotionLoop = "sounds/spells/slow_motion";
 constexpr const char* kBeeBuzzLoop = "sounds/fly_bees/01_fly_bees_looped";
@@ -95,7 +96,7 @@ constexpr CSharedSequence kFrameSequences[] = {
 constexpr const char* kHammerSpellCursor = "images/hud/cursors/hammer_spell_cursor/hammer_spell_cursor_%.4d";
 constexpr int kHammerFrameCount = 30;
 constexpr float kHammerFramesPerTick = 25.0f / 100.0f;
-constexpr int kHammerCursorKind = 6;
+constexpr int kHammerCursorKind = static_cast<int>(CGameCursor::HammerSpell);
 
 constexpr const char* kCursorImages[] = {"images/hud/cursors/pointer_cursor",
                                          "images/hud/cursors/pickup_cursor",
@@ -191,7 +192,7 @@ void CGameApp::Init() {
   LoadBannerRows(mBannerRows, *this);
   LoadSamples();
   for (const CSample& sample : kLateSamples) {
-    if (GetSoundManager() != nullptr) GetSoundManager()->LoadSound(sample.mId, sample.mFile);
+    if (GetSoundManager() != nullptr) GetSoundManager()->LoadSound(static_cast<int>(sample.mId), sample.mFile);
   }
   mSlowMotionLoop = MakeLoop(kSlowMotionLoop);
   LoadFrameSequences();
@@ -233,7 +234,7 @@ void CGameApp::LoadFonts() {
 void CGameApp::LoadSamples() {
   vantor::SoundManager* sounds = GetSoundManager();
   if (sounds == nullptr) return;
-  for (const CSample& sample : kSamples) sounds->LoadSound(sample.mId, sample.mFile);
+  for (const CSample& sample : kSamples) sounds->LoadSound(static_cast<int>(sample.mId), sample.mFile);
   for (int id = 29; id <= 38; ++id) sounds->LoadSound(id, FormatFrame("sounds/ice_damage_%.2i", id % 3));
   for (int id = 19; id <= 28; ++id) sounds->LoadSound(id, "sounds/ice_damage_01");
 }
@@ -257,7 +258,7 @@ void CGameApp::LoadCursors() {
     if (kCursorImages[kind] != nullptr) SetCentredCursorImage(kind, GetImage(kCursorImages[kind]));
   }
   SetCentredCursorImage(kHammerCursorKind, mHammerFrames.front());
-  SetCursor(0);
+  SetCursor(CGameCursor::Pointer);
 }
 
 void CGameApp::LoadingThreadBody() {
