@@ -75,6 +75,8 @@ enum class CSound {
   Ice = 16,
   Unlock = 17,
   IceBomb = 18,
+  IceHitFirst = 19,    // ten instances of "sounds/ice_damage_01", played in turn
+  IceCrackFirst = 29,  // "sounds/ice_damage_%.2i" with the id modulo 3, up to 38
   FogBomb = 39,
   HammerSpellDown = 40,
   WoodButtonOver = 41,
