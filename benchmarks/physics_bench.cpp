@@ -82,15 +82,11 @@ class BoardLikeListener : public zorvik::PhysicsListener {
 struct GameField {
   GameField() {
     zorvik::gPhysicsListener = &listener;
-    world.Init();
-    world.SetIterations(10);
-    world.SetSubsteps(1);
-    world.ResizeStaticHash(40, 1000);
-    world.ResizeStaticHash(40, 1000);
-    world.SetDamping(0.4f);
+    zorvik::ConfigureBoardWorld(world, 0.4f);
     zorvik::PhysicsObject* walls = world.CreateStaticBody();
     for (const std::vector<cpVect>& wall : kWalls) {
-      for (size_t i = 0; i + 1 < wall.size(); ++i) walls->AddSegment(wall[i], wall[i + 1], 0.0f, 0.0f, kFriction);
+      for (size_t i = 0; i + 1 < wall.size(); ++i)
+        walls->AddSegment(wall[i], wall[i + 1], 0.0f, 0.0f, kFriction);
     }
     for (const CBrickPlace& place : BrickGrid(zorvik::BOARD_SIZE_BIG, 1)) {
       zorvik::PhysicsObject* brick = world.CreateStaticBody();
@@ -140,7 +136,8 @@ struct BareField {
     cpSpaceSetDamping(space, 0.4);
     cpBody* walls = Keep(cpBodyNewStatic());
     for (const std::vector<cpVect>& wall : kWalls) {
-      for (size_t i = 0; i + 1 < wall.size(); ++i) AddShape(cpSegmentShapeNew(walls, wall[i], wall[i + 1], 0));
+      for (size_t i = 0; i + 1 < wall.size(); ++i)
+        AddShape(cpSegmentShapeNew(walls, wall[i], wall[i + 1], 0));
     }
     for (const CBrickPlace& place : BrickGrid(zorvik::BOARD_SIZE_BIG, 1)) {
       cpBody* brick = Keep(cpBodyNewStatic());
@@ -149,8 +146,8 @@ struct BareField {
       for (const auto& [a, b] : BrickEdges()) AddShape(cpSegmentShapeNew(brick, a, b, 0));
     }
     for (int i = 0; i < kBalls; ++i) {
-      cpBody* ball = cpSpaceAddBody(space, Keep(cpBodyNew(kBallMass, cpMomentForCircle(kBallMass, 0, kBallRadius,
-                                                                                         cpvzero))));
+      cpBody* ball = cpSpaceAddBody(
+          space, Keep(cpBodyNew(kBallMass, cpMomentForCircle(kBallMass, 0, kBallRadius, cpvzero))));
       cpBodySetPosition(ball, BallStart(i));
       AddShape(cpCircleShapeNew(ball, kBallRadius, cpvzero));
     }

@@ -178,4 +178,13 @@ cpVect Physics::SanePoint(cpVect point) {
   return cpv(Sane(PhysicsValue::Coordinate, point.x), Sane(PhysicsValue::Coordinate, point.y));
 }
 
+void ConfigureBoardWorld(Physics& world, float damping) {
+  world.Init();
+  world.SetIterations(10);
+  world.SetSubsteps(1);
+  world.ResizeStaticHash(40, 1000);
+  world.ResizeStaticHash(40, 1000);
+  world.SetDamping(damping);
+}
+
 }  // namespace zorvik

@@ -82,4 +82,9 @@ class Physics final {
   bool mReported[static_cast<size_t>(PhysicsValue::Count)] = {};
 };
 
+// The game board's set-up of its world, after it has made itself the
+// listener: 10 solver iterations, one substep, 40-pixel hash cells (asked for
+// twice, as the board always has) and the "damping" setting.
+void ConfigureBoardWorld(Physics& world, float damping);
+
 }  // namespace zorvik

@@ -47,12 +47,7 @@ uint64_t RunField(long* contacts = nullptr) {
   host.mLiftLine = 440.0f;
   CountingListener listener;
   Physics world;
-  world.Init();
-  world.SetIterations(10);
-  world.SetSubsteps(1);
-  world.ResizeStaticHash(40, 1000);
-  world.ResizeStaticHash(40, 1000);
-  world.SetDamping(0.4f);
+  ConfigureBoardWorld(world, 0.4f);
 
   PhysicsObject* walls = world.CreateStaticBody();
   walls->AddSegment(cpv(180, 0), cpv(180, 520), 0.0f, 0.0f, 10.0f);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/memory_image.h"
 #include "engine/util/random.h"
 #include "game/data/level_desc.h"
 #include "game/play/ball.h"
@@ -12,6 +14,7 @@
 #include "game/play/padlock_touch.h"
 #include "game/play/physics.h"
 #include "tests/game/play/fake_play_host.h"
+#include "tests/support/image_helpers.h"
 
 namespace zorvik {
 namespace {
@@ -23,10 +26,7 @@ class BallTest : public ::testing::Test {
  protected:
   BallTest() {
     vantor::SeedRandom(11);
-    mWorld.Init();
-    mWorld.SetIterations(10);
-    mWorld.ResizeStaticHash(40, 1000);
-    mWorld.SetDamping(0.4f);
+    ConfigureBoardWorld(mWorld, 0.4f);
     PhysicsObject* floor = mWorld.CreateStaticBody();
     floor->AddSegment(cpv(0, 500), cpv(800, 500), 0.0f, 0.0f, 10.0f);
   }
@@ -299,6 +299,29 @@ TEST_F(BallTest, FadeAndSlowMotionOverlay) {
   EXPECT_NEAR(red->GetOverlayAlpha(), 0.5f, 1e-4);
   for (int tick = 0; tick < 80; ++tick) red->Update(1.0f, 1.0f, false);
   EXPECT_FLOAT_EQ(red->GetOverlayAlpha(), 0.0f);
+}
+
+// On the field a ball draws itself; flying or carried only through
+// DrawFlying, which the board uses for those.
+TEST_F(BallTest, DrawsOnTheFieldOnlyWhileItIsThere) {
+  constexpr uint32_t kRed = 0xFFFF0000u;
+  mHost.mServices.AddImage("images/balls/ball_red", 24, 24, kRed);
+  mHost.mShake = {3.0f, 0.0f};
+  vantor::MemoryImage canvas;
+  canvas.Create(400, 400);
+  vantor::Graphics g(&canvas);
+  auto red = MakeBall("red", 100.0f, 100.0f);
+  red->Update(1.0f, 1.0f, false);
+  red->Draw(&g, 50.0f);
+  EXPECT_EQ(zorvik_test::PixelAt(canvas, 103 + 11, 150), kRed) << "moved by the shake and the offset";
+  EXPECT_EQ(zorvik_test::PixelAt(canvas, 103 - 14, 150), 0u);
+
+  canvas.Create(400, 400);
+  red->FlyTo("red", 1.0f);
+  red->Draw(&g, 0.0f);
+  EXPECT_EQ(zorvik_test::PixelAt(canvas, 103, 100), 0u);
+  red->DrawFlying(&g, 0.0f);
+  EXPECT_EQ(zorvik_test::PixelAt(canvas, 103, 100), kRed);
 }
 
 class PadlockTest : public BallTest {

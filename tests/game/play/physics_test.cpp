@@ -39,16 +39,6 @@ class RecordingListener : public PhysicsListener {
   std::vector<std::pair<bool, PhysicsShapeType>> mDrawn;
 };
 
-// A world set up as the game board sets up its own.
-void Configure(Physics& world, float damping = 0.4f) {
-  world.Init();
-  world.SetIterations(10);
-  world.SetSubsteps(1);
-  world.ResizeStaticHash(40, 1000);
-  world.ResizeStaticHash(40, 1000);
-  world.SetDamping(damping);
-}
-
 PhysicsObject* AddBall(Physics& world, float x, float y) {
   PhysicsObject* ball =
       world.CreateBody(kBallMass, float(cpMomentForCircle(kBallMass, 0, kBallRadius, cpvzero)));
@@ -65,7 +55,7 @@ PhysicsObject* AddFloor(Physics& world, float y) {
 
 class PhysicsTest : public ::testing::Test {
  protected:
-  PhysicsTest() { Configure(mWorld); }
+  PhysicsTest() { ConfigureBoardWorld(mWorld, 0.4f); }
 
   RecordingListener mListener;
   Physics mWorld;
@@ -138,7 +128,7 @@ TEST_F(PhysicsTest, RemovalDuringTheContactWalkWaitsForItsEnd) {
 // Ticks until a ball dropped from rest has fallen 200 pixels.
 int TicksToFall(float multiplier) {
   Physics world;
-  Configure(world);
+  ConfigureBoardWorld(world, 0.4f);
   PhysicsObject* ball = AddBall(world, 100, 0);
   int ticks = 0;
   while (ball->GetPosition().y < 200 && ticks < 100000) {
@@ -249,7 +239,7 @@ TEST_P(PhysicsBadInputTest, GivesAWorkingWorld) {
   RecordingListener listener;
   testing::internal::CaptureStderr();
   Physics world;
-  Configure(world, input.mDamping);
+  ConfigureBoardWorld(world, input.mDamping);
   AddFloor(world, 300);
   PhysicsObject* ball = world.CreateBody(input.mMass, input.mMass);
   ball->AddCircle(input.mRadius, cpvzero, 0.0f, input.mFriction);
