@@ -50,17 +50,17 @@ bool VantorAppBase::UpdateApp() {
 bool VantorAppBase::StepApp(bool* didUpdate) {
   if (didUpdate != nullptr) *didUpdate = false;
   if (mExitToTop) return false;
-  if (mUpdateAppState == 3) mUpdateAppState = 0;
+  if (mUpdateAppState == UpdateAppState::Done) mUpdateAppState = UpdateAppState::Messages;
   DepthGuard depth(mUpdateAppDepth);
 
-  if (mUpdateAppState == 0) {
+  if (mUpdateAppState == UpdateAppState::Messages) {
     PumpWindowMessages();
     if (!mDeferredMessages.empty()) {
       WindowMessage message = mDeferredMessages.front();
       mDeferredMessages.pop_front();
       ProcessDeferredMessage(message);
     }
-    if (mDeferredMessages.empty()) mUpdateAppState = 1;
+    if (mDeferredMessages.empty()) mUpdateAppState = UpdateAppState::TickOrDraw;
     return true;
   }
 
@@ -92,23 +92,23 @@ bool VantorAppBase::ProcessTiming(bool allowSleep) {
     UpdateTimeAccumulator();
     double frameTime = mFrameTime / mUpdateMultiplier;
     bool ticked = false;
-    if (mUpdateAppState == 1) {
+    if (mUpdateAppState == UpdateAppState::TickOrDraw) {
       mNonDrawCount++;
       int maxTicksBeforeDraw = int(std::ceil(mUpdateMultiplier * 10));
       if ((mNonDrawCount < maxTicksBeforeDraw || !mLoaded) && mPendingUpdatesAcc >= frameTime) {
-        if (RunUpdateTick()) mUpdateAppState = 2;
+        if (RunUpdateTick()) mUpdateAppState = UpdateAppState::AfterTick;
         mHasPendingDraw = true;
         ticked = true;
       }
     }
     if (ticked) {
       // Straight on to the messages: a backlog is worked off without sleeping.
-    } else if (mUpdateAppState == 2) {
-      mUpdateAppState = 3;
+    } else if (mUpdateAppState == UpdateAppState::AfterTick) {
+      mUpdateAppState = UpdateAppState::Done;
       RunSmoothUpdate(1.0f);
       mPendingUpdatesAcc -= frameTime;
     } else {
-      mUpdateAppState = 3;
+      mUpdateAppState = UpdateAppState::Done;
       mNonDrawCount = 0;
       if (mHasPendingDraw) {
         DrawFrame();
@@ -211,7 +211,7 @@ void VantorAppBase::PresentScreen(const Rect* rect) {
   mLastPresentAttemptTick = now;
   mWidgetManager->mScreenImage = nullptr;
   if (mDisplay->Init(mPlatformWindow->GetRenderer(), mWidth, mHeight, mIsPhysWindowed) ==
-      DDInterface::RESULT_OK) {
+      DDInterface::Result::Ok) {
     mDisplayLost = false;
     ReInitAllImages();
     mWidgetManager->mScreenImage = mDisplay->GetScreenImage();

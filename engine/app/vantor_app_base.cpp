@@ -1,9 +1,5 @@
 #include "engine/app/vantor_app_base.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +7,7 @@
 #include "engine/app/drawn_cursors.h"
 #include "engine/graphics/dd_interface.h"
 #include "engine/pak/pak_interface.h"
+#include "engine/platform/browser_launch.h"
 #include "engine/platform/sdl_window.h"
 #include "engine/platform/user_folders.h"
 #include "engine/sound/music_interface.h"
@@ -20,8 +17,6 @@
 #include "engine/util/utf8.h"
 #include "engine/widgets/widget.h"
 #include "engine/widgets/widget_manager.h"
-
-extern char** environ;
 
 namespace vantor {
 
@@ -54,6 +49,8 @@ VantorAppBase::VantorAppBase()
       mPlatformWindow(std::make_unique<SdlWindow>()),
       mClock(std::make_unique<SystemClock>()) {
   gVantorApp = this;
+  InstallImageSet(&mAllImages);
+  InstallWidgetApp(this);
   mStartTick = mClock->GetTickMs();
   mStringTable["DIALOG_BUTTON_OK"] = L"OK";
   mStringTable["DIALOG_BUTTON_CANCEL"] = L"CANCEL";
@@ -74,6 +71,8 @@ VantorAppBase::~VantorAppBase() {
   mDisplay.reset();
   mPlatformWindow.reset();
   mPakInterface.reset();
+  UninstallWidgetApp(this);
+  UninstallImageSet(&mAllImages);
   if (gVantorApp == this) gVantorApp = nullptr;
 }
 
@@ -187,15 +186,15 @@ void VantorAppBase::CreateMainWindow() {
   mIsPhysWindowed = framed;
 
   std::string error;
-  int result = DDInterface::RESULT_DD_CREATE_FAIL;
+  DDInterface::Result result = DDInterface::Result::CreateFail;
   if (mPlatformWindow->Create(options, error)) {
     if (mDisplay == nullptr) mDisplay = std::make_unique<DDInterface>(mDisplayLock);
     OnBeforeDisplayInit();
     result = mDisplay->Init(mPlatformWindow->GetRenderer(), mWidth, mHeight, framed);
     OnAfterDisplayInit();
-    if (result != DDInterface::RESULT_OK) error = mDisplay->GetErrorText();
+    if (result != DDInterface::Result::Ok) error = mDisplay->GetErrorText();
   }
-  if (result != DDInterface::RESULT_OK) {
+  if (result != DDInterface::Result::Ok) {
     if (!framed && !mForceFullscreen && !mForceWindowed) {
       // Full screen refused: a framed window may still work.
       mForceWindowed = true;
@@ -203,14 +202,7 @@ void VantorAppBase::CreateMainWindow() {
       CreateMainWindow();
       return;
     }
-    static const char* const kResultNames[] = {"RESULT_OK",
-                                               "RESULT_FAIL",
-                                               "RESULT_DD_CREATE_FAIL",
-                                               "RESULT_SURFACE_FAIL",
-                                               "RESULT_EXCLUSIVE_FAIL",
-                                               "RESULT_DISPCHANGE_FAIL",
-                                               "RESULT_INVALID_COLORDEPTH"};
-    std::string name = result >= 0 && result <= 6 ? kResultNames[result] : "RESULT_UNKNOWN";
+    std::string name = DDInterface::ResultName(result);
     mDisplay.reset();
     ShowErrorPopup(GetString("FAILED_INIT_DIRECTDRAW", L"Failed to initialize the display: ") +
                    GetString(name, DecodeUtf8(name)) + L" " + DecodeUtf8(error));
@@ -473,6 +465,10 @@ Dialog* VantorAppBase::FindDialog(int id) {
   return found != mDialogMap.end() ? found->second : nullptr;
 }
 
+Widget* VantorAppBase::FindDialogWidget(int id) {
+  return FindDialog(id);
+}
+
 void VantorAppBase::RegisterDialog(Dialog* dialog) {
   RegisterDialog(dialog->mId, dialog);
 }
@@ -540,16 +536,11 @@ bool VantorAppBase::OpenBrowser(const std::string& url, bool shutdownAfter) {
   mBrowserUrl = url;
   mShutdownAfterBrowser = shutdownAfter;
   mBrowserSpanStart = mBrowserLastTimer = mClock->GetTickMs();
-  // Only web addresses, handed over as one argument without a shell in between.
-  pid_t pid = 0;
-  char program[] = "xdg-open";
-  std::string argument = url;
-  char* argv[] = {program, argument.data(), nullptr};
-  if (!web || !clean || posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) {
+  // Only web addresses: anything else could make the opener run a program.
+  if (!web || !clean || !LaunchBrowser(url)) {
     OnBrowserOpenFailed(url);
     return false;
   }
-  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
   return true;
 }
 

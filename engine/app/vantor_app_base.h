@@ -16,16 +16,18 @@
 #include <utility>
 #include <vector>
 
-#include "engine/app/cursor_kinds.h"
+#include "engine/app/update_app_state.h"
 #include "engine/graphics/image_set.h"
-#include "engine/graphics/rect.h"
 #include "engine/graphics/shared_image.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/instance_lock.h"
 #include "engine/platform/platform_window.h"
 #include "engine/platform/window_message.h"
+#include "engine/util/rect.h"
 #include "engine/widgets/button_listener.h"
+#include "engine/widgets/cursor_kinds.h"
 #include "engine/widgets/dialog_listener.h"
+#include "engine/widgets/widget_app.h"
 
 namespace vantor {
 
@@ -33,14 +35,13 @@ class DDImage;
 class DDInterface;
 class Dialog;
 class Image;
-class MemoryImage;
 class MusicInterface;
 class PakInterface;
 class SoundManager;
 class Widget;
 class WidgetManager;
 
-class VantorAppBase : public ButtonListener, public DialogListener {
+class VantorAppBase : public ButtonListener, public DialogListener, public WidgetApp {
  public:
   // Configuration: defaults here, then the game's constructor, the saved settings and the command line.
   std::string mProductName = "Product";
@@ -50,7 +51,6 @@ class VantorAppBase : public ButtonListener, public DialogListener {
   std::wstring mTitle = L"VantorApp";
   int mWidth = 640;
   int mHeight = 480;
-  int mColorDepth = 16;
   bool mIsWindowed = true;
   bool mIsPhysWindowed = true;
   bool mFullScreenWindow = false;
@@ -69,7 +69,6 @@ class VantorAppBase : public ButtonListener, public DialogListener {
   bool mOnlyOneInstance = true;
   bool mNoSoundNeeded = false;
   std::string mChangeDirTo;
-  bool mAllowMonitorPowersave = true;
   bool mLastShutdownWasGraceful = true;
   bool mForceFullscreen = false;
   bool mForceWindowed = false;
@@ -104,7 +103,7 @@ class VantorAppBase : public ButtonListener, public DialogListener {
   int mDrawCount = 0;
   int mSleepCount = 0;
   int mDirtyTickCount = 0;
-  int mUpdateAppState = 0;
+  UpdateAppState mUpdateAppState = UpdateAppState::Messages;
   int mUpdateAppDepth = 0;
   int mNonDrawCount = 0;
   double mPendingUpdatesAcc = 0.0;
@@ -124,7 +123,7 @@ class VantorAppBase : public ButtonListener, public DialogListener {
 
   // Chooses the window system and clock; only before Init. The default is SDL and the real clock.
   void SetPlatform(std::unique_ptr<PlatformWindow> window, std::unique_ptr<Clock> clock);
-  PlatformWindow* GetPlatformWindow() const { return mPlatformWindow.get(); }
+  PlatformWindow* GetPlatformWindow() const override { return mPlatformWindow.get(); }
   Clock* GetClock() const { return mClock.get(); }
   DDInterface* GetDisplay() const { return mDisplay.get(); }
   SoundManager* GetSoundManager() const { return mSoundManager.get(); }
@@ -143,9 +142,8 @@ class VantorAppBase : public ButtonListener, public DialogListener {
   virtual void ReInitAllImages();
   virtual void DeleteAllNativeData();
   virtual void DeleteAllExtraBuffers();
-  // Called by every MemoryImage as it begins and ends its life.
-  void AddMemoryImage(MemoryImage* image) { mAllImages.Add(image); }
-  void RemoveMemoryImage(MemoryImage* image) { mAllImages.Remove(image); }
+  // How many images are alive: the application installs its set of live images
+  // for its lifetime, and every image made meanwhile joins it.
   size_t GetMemoryImageCount() const { return mAllImages.GetCount(); }
 
   // The picture file decoded into a new display image that remembers its path;
@@ -202,7 +200,7 @@ class VantorAppBase : public ButtonListener, public DialogListener {
   virtual void Mute(bool autoMute = false);
   virtual void Unmute(bool autoMute = false);
   virtual double GetLoadingProgress();
-  virtual void SetCursor(int kind);
+  void SetCursor(int kind) override;
   virtual void SetScreenMode(bool windowed, bool is3D, bool force);
   virtual void SetScreenMode(bool windowed);
   virtual void ReapplyScreenMode();
@@ -210,10 +208,11 @@ class VantorAppBase : public ButtonListener, public DialogListener {
   virtual Dialog* ShowDialog(int id, bool isModal, const std::wstring& header, const std::wstring& lines,
                              const std::wstring& footer, int buttonMode);
   virtual Dialog* FindDialog(int id);
+  Widget* FindDialogWidget(int id) override;
   virtual void RegisterDialog(Dialog* dialog);
   virtual void RegisterDialog(int id, Dialog* dialog);
   virtual void CloseDialog(Dialog* dialog);
-  virtual bool CloseDialog(int id);
+  bool CloseDialog(int id) override;
   virtual bool CloseDialog(int id, bool removeWidget, bool deleteWidget);
   virtual int CountDialogs() { return int(mDialogMap.size()); }
   virtual void OnModalOpened() {}
@@ -228,7 +227,7 @@ class VantorAppBase : public ButtonListener, public DialogListener {
   virtual void PresentScreen(const Rect* rect);
   virtual void OnBeforeInit() {}
   virtual void RunMainLoop();
-  virtual bool StepApp(bool* didUpdate);
+  bool StepApp(bool* didUpdate) override;
   virtual bool UpdateApp();
   virtual bool CanRestoreWindow() { return !mWindowDisabled; }
 
@@ -242,12 +241,13 @@ class VantorAppBase : public ButtonListener, public DialogListener {
   // Time spent outside the loop is not caught up afterwards.
   void ResetTiming();
 
-  std::wstring GetString(const std::string& id, const std::wstring& fallback) const;
+  std::wstring GetString(const std::string& id, const std::wstring& fallback) const override;
+  DialogListener* GetDefaultDialogListener() override { return this; }
   void SetString(const std::string& id, const std::wstring& text) { mStringTable[id] = text; }
   WidgetManager* GetWidgetManager() const { return mWidgetManager.get(); }
   // The archive file system every data read goes through ("main.pak" once Init ran).
   PakInterface* GetPakInterface() const { return mPakInterface.get(); }
-  bool Is3DAccelerated() const;
+  bool Is3DAccelerated() const override;
   void SetCursorImage(int kind, Image* image, Point hotSpot = Point());
   void EnableCustomCursors(bool enabled);
   void StartLoadingThread();

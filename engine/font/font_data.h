@@ -14,7 +14,7 @@
 #include "engine/font/desc_parser.h"
 #include "engine/graphics/color.h"
 #include "engine/graphics/image.h"
-#include "engine/graphics/rect.h"
+#include "engine/util/rect.h"
 
 namespace vantor {
 

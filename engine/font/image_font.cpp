@@ -6,7 +6,7 @@
 
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/memory_image.h"
-#include "engine/graphics/raw_image.h"
+#include "engine/util/raw_image.h"
 
 namespace vantor {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/font/font.h"
 #include "engine/font/font_data.h"
+#include "engine/graphics/font.h"
 
 namespace vantor {
 

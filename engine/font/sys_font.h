@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/font/font.h"
+#include "engine/graphics/font.h"
 
 namespace vantor {
 

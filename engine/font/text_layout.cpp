@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/font/font.h"
+#include "engine/graphics/font.h"
 #include "engine/graphics/graphics.h"
 
 namespace vantor {

@@ -15,11 +15,31 @@ DDInterface::~DDInterface() {
   Cleanup();
 }
 
-int DDInterface::Init(SDL_Renderer* renderer, int width, int height, bool windowed) {
+const char* DDInterface::ResultName(Result result) {
+  switch (result) {
+    case Result::Ok:
+      return "RESULT_OK";
+    case Result::Fail:
+      return "RESULT_FAIL";
+    case Result::CreateFail:
+      return "RESULT_DD_CREATE_FAIL";
+    case Result::SurfaceFail:
+      return "RESULT_SURFACE_FAIL";
+    case Result::ExclusiveFail:
+      return "RESULT_EXCLUSIVE_FAIL";
+    case Result::DisplayChangeFail:
+      return "RESULT_DISPCHANGE_FAIL";
+    case Result::InvalidColorDepth:
+      return "RESULT_INVALID_COLORDEPTH";
+  }
+  return "RESULT_UNKNOWN";
+}
+
+DDInterface::Result DDInterface::Init(SDL_Renderer* renderer, int width, int height, bool windowed) {
   Cleanup();
   if (renderer == nullptr) {
     mErrorText = "no renderer";
-    return RESULT_DD_CREATE_FAIL;
+    return Result::CreateFail;
   }
   mRenderer = renderer;
   mWidth = width;
@@ -29,7 +49,7 @@ int DDInterface::Init(SDL_Renderer* renderer, int width, int height, bool window
   if (mBackBuffer == nullptr) {
     mErrorText = SDL_GetError();
     mRenderer = nullptr;
-    return RESULT_SURFACE_FAIL;
+    return Result::SurfaceFail;
   }
   // Presenting copies the back buffer as it is: its alpha never shows.
   SDL_SetTextureBlendMode(mBackBuffer, SDL_BLENDMODE_NONE);
@@ -47,7 +67,7 @@ int DDInterface::Init(SDL_Renderer* renderer, int width, int height, bool window
   SDL_DisplayMode mode;
   if (window != nullptr && SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
     mRefreshRate = std::clamp(mode.refresh_rate, 60, 100);
-  return RESULT_OK;
+  return Result::Ok;
 }
 
 void DDInterface::Cleanup() {

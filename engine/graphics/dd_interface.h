@@ -13,7 +13,7 @@
 #include <unordered_set>
 
 #include "engine/graphics/dd_image.h"
-#include "engine/graphics/rect.h"
+#include "engine/util/rect.h"
 
 namespace vantor {
 
@@ -21,15 +21,20 @@ class NativeTexture;
 
 class DDInterface final {
  public:
-  enum Result {
-    RESULT_OK = 0,
-    RESULT_FAIL = 1,
-    RESULT_DD_CREATE_FAIL = 2,
-    RESULT_SURFACE_FAIL = 3,
-    RESULT_EXCLUSIVE_FAIL = 4,
-    RESULT_DISPCHANGE_FAIL = 5,
-    RESULT_INVALID_COLORDEPTH = 6,
+  // What Init gives. This display makes only Ok, CreateFail and SurfaceFail;
+  // the rest keep their place and name for the message the application shows.
+  enum class Result {
+    Ok = 0,
+    Fail = 1,
+    CreateFail = 2,
+    SurfaceFail = 3,
+    ExclusiveFail = 4,
+    DisplayChangeFail = 5,
+    InvalidColorDepth = 6,
   };
+  // The result's name as the failure message shows it ("RESULT_SURFACE_FAIL");
+  // "RESULT_UNKNOWN" for a value outside the list.
+  static const char* ResultName(Result result);
 
   DDInterface();
   // Shares the owner's lock, so one lock guards the display and what the owner
@@ -40,8 +45,8 @@ class DDInterface final {
   DDInterface& operator=(const DDInterface&) = delete;
 
   // Makes a width x height back buffer on the renderer (which the caller owns:
-  // call Cleanup before destroying it). Returns a Result.
-  int Init(SDL_Renderer* renderer, int width, int height, bool windowed);
+  // call Cleanup before destroying it).
+  Result Init(SDL_Renderer* renderer, int width, int height, bool windowed);
   // Releases the back buffer and every display copy made on the renderer.
   void Cleanup();
 

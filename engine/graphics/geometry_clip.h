@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "engine/graphics/rect.h"
+#include "engine/util/rect.h"
 
 namespace vantor {
 

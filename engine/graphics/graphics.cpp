@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/font/font.h"
 #include "engine/graphics/dd_image.h"
 #include "engine/graphics/dd_interface.h"
+#include "engine/graphics/font.h"
 #include "engine/graphics/raster.h"
 
 namespace vantor {

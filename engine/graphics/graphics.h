@@ -9,8 +9,8 @@
 
 #include "engine/graphics/color.h"
 #include "engine/graphics/image.h"
-#include "engine/graphics/rect.h"
 #include "engine/graphics/transform.h"
+#include "engine/util/rect.h"
 
 namespace vantor {
 

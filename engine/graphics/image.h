@@ -12,7 +12,7 @@
 #include "engine/graphics/anim_info.h"
 #include "engine/graphics/color.h"
 #include "engine/graphics/matrix.h"
-#include "engine/graphics/rect.h"
+#include "engine/util/rect.h"
 
 namespace vantor {
 

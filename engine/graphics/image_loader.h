@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "engine/graphics/raw_image.h"
+#include "engine/util/raw_image.h"
 
 namespace vantor {
 

@@ -1,8 +1,28 @@
 #include "engine/graphics/image_set.h"
 
+#include <atomic>
 #include <vector>
 
 namespace vantor {
+
+namespace {
+
+// Read from any thread that makes or frees an image.
+std::atomic<ImageSet*> gInstalledSet{nullptr};
+
+}  // namespace
+
+void InstallImageSet(ImageSet* set) {
+  gInstalledSet.store(set);
+}
+
+void UninstallImageSet(ImageSet* set) {
+  gInstalledSet.compare_exchange_strong(set, nullptr);
+}
+
+ImageSet* GetInstalledImageSet() {
+  return gInstalledSet.load();
+}
 
 void ImageSet::Add(MemoryImage* image) {
   std::lock_guard<std::recursive_mutex> guard(mLock);

@@ -3,6 +3,10 @@
 // copies and caches when memory runs short. Images add themselves from their
 // constructor and leave from their destructor, from any thread; the owner's
 // lock (the display lock) guards the set.
+//
+// Images cannot know the application, which sits far above them: the
+// application installs its set instead, and images join whichever set is
+// installed when they are made. Without one, images are not tracked.
 #pragma once
 
 #include <functional>
@@ -28,5 +32,11 @@ class ImageSet final {
   std::recursive_mutex& mLock;
   std::unordered_set<MemoryImage*> mImages;
 };
+
+// The most recent installation wins; uninstalling a set that is no longer the
+// installed one changes nothing.
+void InstallImageSet(ImageSet* set);
+void UninstallImageSet(ImageSet* set);
+ImageSet* GetInstalledImageSet();
 
 }  // namespace vantor

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/app/vantor_app_base.h"
+#include "engine/graphics/image_set.h"
 #include "engine/graphics/native_texture.h"
 #include "engine/graphics/pixel_blend.h"
 
 namespace vantor {
 
 MemoryImage::MemoryImage() {
-  if (gVantorApp != nullptr) gVantorApp->AddMemoryImage(this);
+  if (ImageSet* set = GetInstalledImageSet()) set->Add(this);
 }
 
 MemoryImage::MemoryImage(const MemoryImage& other)
@@ -26,11 +26,11 @@ MemoryImage::MemoryImage(const MemoryImage& other)
       mIsVolatile(other.mIsVolatile),
       mPurgeBits(other.mPurgeBits),
       mWantPal(other.mWantPal) {
-  if (gVantorApp != nullptr) gVantorApp->AddMemoryImage(this);
+  if (ImageSet* set = GetInstalledImageSet()) set->Add(this);
 }
 
 MemoryImage::~MemoryImage() {
-  if (gVantorApp != nullptr) gVantorApp->RemoveMemoryImage(this);
+  if (ImageSet* set = GetInstalledImageSet()) set->Remove(this);
 }
 
 void MemoryImage::Create(int width, int height) {

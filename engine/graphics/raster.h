@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "engine/graphics/rect.h"
+#include "engine/util/rect.h"
 
 namespace vantor::raster {
 

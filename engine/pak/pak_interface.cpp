@@ -1,10 +1,5 @@
 #include "engine/pak/pak_interface.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -14,6 +9,7 @@
 #include "engine/pak/pak_disk.h"
 #include "engine/pak/pak_format.h"
 #include "engine/pak/pak_name.h"
+#include "engine/platform/mapped_file.h"
 
 namespace vantor {
 
@@ -117,37 +113,6 @@ std::string_view LastComponent(std::string_view name) {
 
 }  // namespace
 
-// The whole archive file mapped read-only for the life of the interface.
-class PakInterface::MappedArchive final {
- public:
-  static std::unique_ptr<MappedArchive> Open(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat info;
-    void* address = MAP_FAILED;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-      address = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-    }
-    ::close(fd);  // the mapping keeps the file alive
-    if (address == MAP_FAILED) return nullptr;
-    return std::unique_ptr<MappedArchive>(
-        new MappedArchive(static_cast<const uint8_t*>(address), static_cast<size_t>(info.st_size)));
-  }
-
-  ~MappedArchive() { ::munmap(const_cast<uint8_t*>(mData), mSize); }
-  MappedArchive(const MappedArchive&) = delete;
-  MappedArchive& operator=(const MappedArchive&) = delete;
-
-  const uint8_t* Data() const { return mData; }
-  size_t Size() const { return mSize; }
-
- private:
-  MappedArchive(const uint8_t* data, size_t size) : mData(data), mSize(size) {}
-
-  const uint8_t* mData;
-  size_t mSize;
-};
-
 PakInterface::PakInterface() {
   PakInterface* none = nullptr;
   gPakInterface.compare_exchange_strong(none, this);
@@ -163,7 +128,7 @@ PakInterface* PakInterface::Instance() {
 }
 
 bool PakInterface::AddArchive(const std::string& path) {
-  std::unique_ptr<MappedArchive> archive = MappedArchive::Open(path);
+  std::unique_ptr<MappedFile> archive = MappedFile::Open(path);
   if (!archive) return false;
   std::optional<std::vector<PakRecord>> records = ReadDirectory(archive->Data(), archive->Size());
   if (!records) return false;

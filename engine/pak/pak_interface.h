@@ -20,6 +20,8 @@
 
 namespace vantor {
 
+class MappedFile;
+
 // One file of an archive as the archive stores it.
 struct PakEntryInfo {
   std::string mStoredName;
@@ -76,12 +78,10 @@ class PakInterface {
   virtual void EndFind(PakFind* find);
 
  private:
-  class MappedArchive;
-
   bool NextArchiveMatch(PakFind* find, PakFindData* data) const;
 
-  std::vector<std::unique_ptr<MappedArchive>> mArchives;
-  std::map<std::string, PakRecord> mRecords;  // keyed by normalised name
+  std::vector<std::unique_ptr<MappedFile>> mArchives;  // each mapped whole
+  std::map<std::string, PakRecord> mRecords;           // keyed by normalised name
 };
 
 }  // namespace vantor

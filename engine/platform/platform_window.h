@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "engine/graphics/rect.h"
 #include "engine/platform/window_message.h"
+#include "engine/util/rect.h"
 
 namespace vantor {
 

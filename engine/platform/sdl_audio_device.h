@@ -1,4 +1,4 @@
-// The SDL audio output: 44100 Hz, stereo, 16-bit, fed by one mixer callback.
+// The SDL audio output: stereo, 16-bit, at the renderer's rate, fed by one callback.
 #pragma once
 
 #include <memory>
@@ -7,10 +7,8 @@
 
 namespace vantor {
 
-class Mixer;
-
 // Null when SDL has no usable audio output (no sound card): the caller then
 // runs without sound. SDL's dummy driver opens and discards what it is given.
-std::unique_ptr<AudioDevice> OpenSdlAudioDevice(std::shared_ptr<Mixer> mixer);
+std::unique_ptr<AudioDevice> OpenSdlAudioDevice(std::shared_ptr<AudioRenderer> renderer);
 
 }  // namespace vantor

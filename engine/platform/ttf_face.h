@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/graphics/raw_image.h"
+#include "engine/util/raw_image.h"
 
 typedef struct _TTF_Font TTF_Font;
 

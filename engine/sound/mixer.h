@@ -14,6 +14,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/platform/audio_device.h"
+
 namespace vantor {
 
 class MixerSource {
@@ -25,22 +27,21 @@ class MixerSource {
   virtual void MixInto(float* accum, int frames) = 0;
 };
 
-class Mixer final {
+class Mixer final : public AudioRenderer {
  public:
-  static constexpr int OUTPUT_CHANNELS = 2;
   static constexpr int MAX_SOURCES = 128;
 
   explicit Mixer(int outputRate = 44100);
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
 
-  int GetOutputRate() const { return mOutputRate; }
+  int GetOutputRate() const override { return mOutputRate; }
   void SetMasterGain(float gain) { mMasterGain.store(gain); }
   float GetMasterGain() const { return mMasterGain.load(); }
 
   // Fills `frames` interleaved stereo frames. Safe to call from the audio
   // thread while the main thread changes sources.
-  void Mix(int16_t* out, int frames);
+  void Mix(int16_t* out, int frames) override;
 
   // False when the mixer already has MAX_SOURCES sources: that one is not heard.
   bool AddSource(MixerSource* source);

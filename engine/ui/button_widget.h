@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/font/font.h"
-#include "engine/graphics/rect.h"
+#include "engine/graphics/font.h"
+#include "engine/util/rect.h"
 #include "engine/widgets/widget.h"
 
 namespace vantor {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/graphics/color.h"
-#include "engine/graphics/rect.h"
+#include "engine/util/rect.h"
 #include "engine/widgets/widget.h"
 
 namespace vantor {

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/app/cursor_kinds.h"
-#include "engine/app/vantor_app_base.h"
 #include "engine/font/sys_font.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
-#include "engine/ui/widget_app.h"
+#include "engine/widgets/cursor_kinds.h"
 #include "engine/widgets/dialog_listener.h"
+#include "engine/widgets/widget_app.h"
 #include "engine/widgets/widget_manager.h"
 
 namespace vantor {
@@ -32,14 +31,20 @@ std::unique_ptr<Font> MakeDefaultFont(int pointSize) {
 }
 
 std::wstring AppString(const char* id, const wchar_t* fallback) {
-  return gVantorApp != nullptr ? gVantorApp->GetString(id, fallback) : std::wstring(fallback);
+  WidgetApp* app = GetInstalledWidgetApp();
+  return app != nullptr ? app->GetString(id, fallback) : std::wstring(fallback);
+}
+
+DialogListener* DefaultListener() {
+  WidgetApp* app = GetInstalledWidgetApp();
+  return app != nullptr ? app->GetDefaultDialogListener() : nullptr;
 }
 
 }  // namespace
 
 Dialog::Dialog(Image* componentImage, Image* buttonImage, int id, bool isModal, const std::wstring& header,
                const std::wstring& lines, const std::wstring& footer, int buttonMode)
-    : mDialogListener(gVantorApp),
+    : mDialogListener(DefaultListener()),
       mComponentImage(componentImage),
       mDialogHeader(header),
       mDialogLines(lines),
@@ -286,7 +291,7 @@ void Dialog::OnButtonClicked(int id) {
 }
 
 int Dialog::WaitForResult(bool autoKill) {
-  VantorAppBase* app = AppOf(*this);
+  WidgetApp* app = AppOf(*this);
   if (app == nullptr) return mResult;
   // A dialog closed inside the loop is deleted there too, at the loop's depth:
   // after each step only the shared lifetime may be looked at first.
@@ -295,7 +300,7 @@ int Dialog::WaitForResult(bool autoKill) {
   }
   if (!lifetime->mAlive) return lifetime->mFinalResult;
   // Another dialog may have taken the id meanwhile: only this one is closed.
-  if (autoKill && app->FindDialog(mId) == this) app->CloseDialog(mId);
+  if (autoKill && app->FindDialogWidget(mId) == this) app->CloseDialog(mId);
   return mResult;
 }
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/font/font.h"
+#include "engine/graphics/font.h"
 #include "engine/ui/dialog_button.h"
 #include "engine/widgets/button_listener.h"
 #include "engine/widgets/widget.h"

@@ -7,8 +7,8 @@
 #include "engine/platform/platform_window.h"
 #include "engine/platform/virtual_keys.h"
 #include "engine/ui/control_listeners.h"
-#include "engine/ui/widget_app.h"
 #include "engine/util/utf8.h"
+#include "engine/widgets/widget_app.h"
 #include "engine/widgets/widget_manager.h"
 
 namespace vantor {
@@ -126,14 +126,14 @@ void EditWidget::InsertText(const std::wstring& text) {
 }
 
 void EditWidget::CopySelection() {
-  VantorAppBase* app = AppOf(*this);
+  WidgetApp* app = AppOf(*this);
   if (app == nullptr || app->GetPlatformWindow() == nullptr) return;
   int from = std::min(mCaretPos, mSelectAnchor), to = std::max(mCaretPos, mSelectAnchor);
   app->GetPlatformWindow()->SetClipboardText(EncodeUtf8(mText.substr(size_t(from), size_t(to - from))));
 }
 
 void EditWidget::Paste() {
-  VantorAppBase* app = AppOf(*this);
+  WidgetApp* app = AppOf(*this);
   if (app == nullptr || app->GetPlatformWindow() == nullptr) return;
   std::wstring clip = DecodeUtf8(app->GetPlatformWindow()->GetClipboardText());
   clip = clip.substr(0, clip.find_first_of(L"\r\n"));

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/font/font.h"
+#include "engine/graphics/font.h"
 #include "engine/widgets/widget.h"
 
 namespace vantor {

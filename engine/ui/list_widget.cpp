@@ -4,12 +4,12 @@
 #include <cmath>
 #include <numeric>
 
-#include "engine/app/cursor_kinds.h"
-#include "engine/font/font.h"
+#include "engine/graphics/font.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
 #include "engine/ui/scrollbar_widget.h"
-#include "engine/ui/widget_app.h"
+#include "engine/widgets/cursor_kinds.h"
+#include "engine/widgets/widget_app.h"
 
 namespace vantor {
 

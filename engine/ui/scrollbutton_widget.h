@@ -2,8 +2,8 @@
 // small solid triangle.
 #pragma once
 
-#include "engine/graphics/rect.h"
 #include "engine/ui/button_widget.h"
+#include "engine/util/rect.h"
 
 namespace vantor {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/app/cursor_kinds.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
 #include "engine/ui/control_listeners.h"
-#include "engine/ui/widget_app.h"
+#include "engine/widgets/cursor_kinds.h"
+#include "engine/widgets/widget_app.h"
 
 namespace vantor {
 

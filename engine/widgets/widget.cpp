@@ -2,11 +2,12 @@
 
 #include <cstdlib>
 
-#include "engine/app/vantor_app_base.h"
-#include "engine/font/font.h"
+#include "engine/graphics/font.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
 #include "engine/platform/virtual_keys.h"
+#include "engine/widgets/cursor_kinds.h"
+#include "engine/widgets/widget_app.h"
 #include "engine/widgets/widget_manager.h"
 
 namespace vantor {
@@ -71,8 +72,7 @@ void Widget::SetDisabled(bool disabled) {
 }
 
 void Widget::ShowHandCursor(bool show) {
-  VantorAppBase* app = mWidgetManager != nullptr ? mWidgetManager->mApp : gVantorApp;
-  if (app != nullptr) app->SetCursor(show ? CURSOR_HAND : CURSOR_POINTER);
+  SetAppCursor(*this, show ? CURSOR_HAND : CURSOR_POINTER);
 }
 
 void Widget::SetBounds(int x, int y, int width, int height) {

@@ -4,7 +4,7 @@
 
 #include <list>
 
-#include "engine/graphics/rect.h"
+#include "engine/util/rect.h"
 #include "engine/widgets/widget_flags.h"
 
 namespace vantor {

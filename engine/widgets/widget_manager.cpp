@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <mutex>
 
-#include "engine/app/vantor_app_base.h"
 #include "engine/graphics/dd_image.h"
 #include "engine/graphics/dd_interface.h"
 #include "engine/platform/virtual_keys.h"
 #include "engine/widgets/widget.h"
+#include "engine/widgets/widget_app.h"
 
 namespace vantor {
 
@@ -19,7 +19,7 @@ int ButtonBit(int signedClicks) {
 
 }  // namespace
 
-WidgetManager::WidgetManager(VantorAppBase* app) : mApp(app) {
+WidgetManager::WidgetManager(WidgetApp* app) : mApp(app) {
   mWidgetManager = this;
 }
 

@@ -15,7 +15,7 @@
 namespace vantor {
 
 class Image;
-class VantorAppBase;
+class WidgetApp;
 
 class WidgetManager final : public WidgetContainer {
  public:
@@ -28,7 +28,7 @@ class WidgetManager final : public WidgetContainer {
 
   static constexpr int KEY_TABLE_SIZE = 255;
 
-  VantorAppBase* mApp;
+  WidgetApp* mApp;
   Image* mScreenImage = nullptr;
   Graphics* mCurrentGraphics = nullptr;
   std::vector<std::pair<Widget*, int>> mOnTopQueue;
@@ -58,7 +58,7 @@ class WidgetManager final : public WidgetContainer {
   // The manager's own update count is its tick counter.
   int mLastInputTick = 0;
 
-  explicit WidgetManager(VantorAppBase* app);
+  explicit WidgetManager(WidgetApp* app);
   ~WidgetManager() override;
 
   void ForgetWidget(Widget* widget) override;

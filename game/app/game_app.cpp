@@ -140,7 +140,6 @@ CGameApp::CGameApp() {
   mProductVersion = "1.0";
   mWidth = 800;
   mHeight = 600;
-  mColorDepth = 32;
   mIsWindowed = false;
   mCustomCursorsEnabled = true;
   // Numbers in data files are written with a decimal point.

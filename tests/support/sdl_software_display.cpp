@@ -7,7 +7,7 @@ using namespace vantor;
 SoftwareDisplay::SoftwareDisplay(int width, int height) : mDisplay(std::make_unique<DDInterface>()) {
   mSurface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (mSurface != nullptr) mRenderer = SDL_CreateSoftwareRenderer(mSurface);
-  mReady = mRenderer != nullptr && mDisplay->Init(mRenderer, width, height, true) == DDInterface::RESULT_OK;
+  mReady = mRenderer != nullptr && mDisplay->Init(mRenderer, width, height, true) == DDInterface::Result::Ok;
 }
 
 SoftwareDisplay::~SoftwareDisplay() {

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/graphics/raw_image.h"
+#include "engine/util/raw_image.h"
 
 namespace zorvik_tools {
 

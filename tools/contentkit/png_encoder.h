@@ -7,7 +7,7 @@
 
 #include <cairo.h>
 
-#include "engine/graphics/raw_image.h"
+#include "engine/util/raw_image.h"
 
 namespace zorvik_tools {
 

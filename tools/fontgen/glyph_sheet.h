@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/raw_image.h"
+#include "engine/util/raw_image.h"
 #include "tools/fontgen/face_renderer.h"
 #include "tools/fontgen/font_style.h"
 

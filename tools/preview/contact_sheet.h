@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/raw_image.h"
+#include "engine/util/raw_image.h"
 
 namespace zorvik_tools {
 

@@ -77,6 +77,22 @@ TEST_F(MainLoopTest, WhileLoadingTheBacklogRunsWithoutFrames) {
   EXPECT_EQ(Trace(start), std::string(20, 'T') + "D");
 }
 
+TEST_F(MainLoopTest, EachStepMovesThePhaseOnAndATickIsFollowedByADraw) {
+  mApp.mLoaded = true;
+  mApp.RunFor(100);
+  while (mApp.mUpdateAppState != UpdateAppState::Done) mApp.StepApp(nullptr);
+  size_t start = mApp.mEvents.size();
+  std::string phases;
+  for (int i = 0; i < 8; ++i) {
+    mApp.StepApp(nullptr);
+    phases += std::string(UpdateAppStateName(mApp.mUpdateAppState)) + (i < 7 ? ", " : "");
+  }
+  // Messages end at once with none queued: a step shows the phase that follows them.
+  EXPECT_EQ(phases, "tick or draw, after tick, done, tick or draw, done, tick or draw, done, tick or draw");
+  // The tick ran in the second step, the frame was drawn in the fifth; the seventh slept.
+  EXPECT_EQ(Trace(start), "TD");
+}
+
 TEST_F(MainLoopTest, NoTickBurstAfterATimingReset) {
   mApp.mLoaded = true;
   mApp.RunFor(100);

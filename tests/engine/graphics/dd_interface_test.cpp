@@ -22,7 +22,7 @@ TEST(DDInterface, PresentsTheBackBufferScaledIntoTheOutput) {
   ASSERT_NE(renderer, nullptr);
   {
     DDInterface display;
-    ASSERT_EQ(display.Init(renderer, 40, 30, true), DDInterface::RESULT_OK);
+    ASSERT_EQ(display.Init(renderer, 40, 30, true), DDInterface::Result::Ok);
     EXPECT_EQ(display.GetPresentationRect(), Rect(0, 0, 80, 60));
     EXPECT_EQ(display.GetRefreshRate(), 60);  // not reported by a surface
     EXPECT_FALSE(display.Is3DAccelerated());
@@ -39,6 +39,17 @@ TEST(DDInterface, PresentsTheBackBufferScaledIntoTheOutput) {
   EXPECT_EQ(SurfacePixel(surface, 5, 5) & 0xFFFFFF, 0x000000u);
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
+}
+
+TEST(DDInterface, ResultNamesAreTheOnesTheFailureMessageShows) {
+  const std::pair<DDInterface::Result, const char*> cases[] = {
+      {DDInterface::Result::Ok, "RESULT_OK"},
+      {DDInterface::Result::SurfaceFail, "RESULT_SURFACE_FAIL"},
+      {DDInterface::Result::DisplayChangeFail, "RESULT_DISPCHANGE_FAIL"},
+      {DDInterface::Result::InvalidColorDepth, "RESULT_INVALID_COLORDEPTH"},
+      {static_cast<DDInterface::Result>(7), "RESULT_UNKNOWN"},
+  };
+  for (const auto& [result, name] : cases) EXPECT_STREQ(DDInterface::ResultName(result), name);
 }
 
 TEST(DDInterface, SoftwareCursorIsDrawnOnTopButNeverIntoTheBackBuffer) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/graphics/color.h"
-#include "engine/graphics/rect.h"
+#include "engine/util/rect.h"
 
 namespace vantor {
 
