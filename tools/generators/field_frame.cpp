@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/field_geometry.h"
 #include "tools/contentkit/content_output.h"
 #include "tools/contentkit/paint.h"
 #include "tools/contentkit/paint_jungle.h"
@@ -54,9 +55,11 @@ struct Slot {
   Point to;
 };
 
-// Everything the pictures of one field size depend on, in screen pixels.
+// What the pictures of one field size depend on, in screen pixels: the
+// field's geometry (shared with the game) as doubles for drawing, and the
+// shape of the carving, which is the frame's own.
 struct Layout {
-  std::string name;             // "big", "med" or "small": folder and file suffix
+  const zorvik::FieldGeometry* geometry;
   std::vector<Point> leftWall;  // top to the floor; the right wall mirrors it about x = 400
   double pillarTopOuter;        // the pillar leaves the side signs free above sideBottom
   double sideBottom;
@@ -74,128 +77,56 @@ Point Mirror(Point p) {
   return {kScreenW - p.x, p.y};
 }
 
-// The slots of the big field, moved by `dx` on the left (and -`dx` on the right), and `count` a side.
-std::vector<Slot> Slots(double x0, double y0, double dx, int count, double firstIconY, double firstArrowY) {
-  // Rows 80 apart; the arrows rise a little less on the lower rows, as the game builds them.
-  const double arrowDrops[] = {38, 35, 34, 34};
-  const double arrowStarts[] = {0, 81, 162, 242};
-  const double iconRows[] = {0, 80, 160, 239};
-  std::vector<Slot> slots;
-  for (int side = 0; side < 2; ++side) {
-    for (int i = 0; i < count; ++i) {
-      const double ay = y0 + firstArrowY + arrowStarts[i];
-      Slot s{{x0 + 24 + dx, y0 + firstIconY + iconRows[i]},
-             {x0 + 60 + dx, ay},
-             {x0 + 98 + dx, ay + arrowDrops[i]}};
-      if (side == 1) {
-        // The right pockets: arrow from X0 + 499 to X0 + 461, icon at X0 + 497.
-        s = {{x0 + 497 - dx, s.icon.y}, {x0 + 499 - dx, ay}, {x0 + 461 - dx, ay + arrowDrops[i]}};
-      }
-      slots.push_back(s);
-    }
+Point ToPoint(zorvik::FieldPoint p) {
+  return {double(p.mX), double(p.mY)};
+}
+
+Rect ToRect(const zorvik::FieldRect& r) {
+  return {double(r.mX), double(r.mY), double(r.mWidth), double(r.mHeight)};
+}
+
+Layout LayoutOf(const zorvik::FieldGeometry& g, double pillarTopOuter, double sideBottom) {
+  using zorvik::FramePiece;
+  Layout l;
+  l.geometry = &g;
+  for (zorvik::FieldPoint p : g.mLeftWall) l.leftWall.push_back(ToPoint(p));
+  l.pillarTopOuter = pillarTopOuter;
+  l.sideBottom = sideBottom;
+  for (int i = 0; i < g.mSlotCount; ++i) {
+    const zorvik::BonusSlotGeometry& s = g.mSlots[size_t(i)];
+    l.slots.push_back({ToPoint(s.mIcon), ToPoint(s.mArrowFrom), ToPoint(s.mArrowTo)});
   }
-  return slots;
+  l.side = ToRect(g.Piece(FramePiece::LeftSide));
+  l.sideRight = ToRect(g.Piece(FramePiece::RightSide));
+  l.bossSide = ToRect(g.Piece(FramePiece::BossLeftSide));
+  l.bossSideRight = ToRect(g.Piece(FramePiece::BossRightSide));
+  l.spellBar = ToRect(g.Piece(FramePiece::SpellBar));
+  l.field = ToRect(g.Piece(FramePiece::Field));
+  l.bossBottom = ToRect(g.Piece(FramePiece::BossBottom));
+  l.levelCorner = ToRect(g.Piece(FramePiece::LevelCorner));
+  l.scoreCorner = ToRect(g.Piece(FramePiece::ScoreCorner));
+  l.survival = ToRect(g.Piece(FramePiece::SurvivalBottom));
+  l.livesLabel = ToPoint(g.mHud.mLivesLabel);
+  l.livesNumber = ToPoint(g.mHud.mLives);
+  l.coinsLabel = ToPoint(g.mHud.mCoinsLabel);
+  l.coinsNumber = ToPoint(g.mHud.mCoins);
+  l.levelNumber = ToPoint(g.mHud.mLevelNumber);
+  l.levelLabel = ToPoint(g.mHud.mLevelLabel);
+  l.scoreLabel = ToPoint(g.mHud.mScoreLabel);
+  l.scoreNumber = ToPoint(g.mHud.mScore);
+  l.time = ToPoint(g.mHud.mSurvivalTime);
+  l.firstButton = ToPoint(g.mSpellButtons.mFirst);
+  l.buttons = g.mSpellButtons.mCount;
+  l.book = ToPoint(g.mBookButton);
+  l.menu = ToPoint(g.mMenuButton);
+  const zorvik::FieldPoint bottle = g.mBossBottleOffset;
+  l.bottle = {double(zorvik::BOSS_BOTTLE_TOP.mX + bottle.mX), double(zorvik::BOSS_BOTTLE_TOP.mY + bottle.mY)};
+  return l;
 }
 
 std::vector<Layout> Layouts() {
-  constexpr double x0 = 120, y0 = -40;
-  std::vector<Layout> layouts;
-  Layout big;
-  big.name = "big";
-  big.leftWall = {{200, -20}, {200, 39}, {181, 58}, {181, 421}, {200, 439}, {200, 520}};
-  big.pillarTopOuter = 128;
-  big.sideBottom = 185;
-  big.slots = Slots(x0, y0, 0, 4, 163, 143);
-  big.side = {0, 0, 140, 190};
-  big.sideRight = {655, 0, 145, 190};
-  big.bossSide = {0, 0, 140, 190};
-  big.bossSideRight = {655, 0, 145, 190};
-  big.spellBar = {0, 515, 800, 85};
-  big.field = {75, 0, 645, 540};
-  big.bossBottom = {0, 410, 800, 190};
-  big.levelCorner = {0, 400, 225, 200};
-  big.scoreCorner = {565, 460, 235, 140};
-  big.survival = {0, 405, 800, 195};
-  big.livesLabel = {70, 112};
-  big.livesNumber = {95, 150};
-  big.coinsLabel = {733, 112};
-  big.coinsNumber = {764, 150};
-  big.levelNumber = {57, 576};
-  big.levelLabel = {123, 577};
-  big.scoreLabel = {743, 540};
-  big.scoreNumber = {764, 580};
-  big.time = {130, 579};
-  big.firstButton = {249, 548};
-  big.buttons = 6;
-  big.book = {23, 5};
-  big.menu = {684, 4};
-  big.bottle = {700, 478};
-  layouts.push_back(big);
-
-  Layout med;
-  med.name = "med";
-  med.leftWall = {{240, -20}, {240, 39}, {221, 58}, {221, 421}, {240, 439}, {240, 520}};
-  med.pillarTopOuter = 166;
-  med.sideBottom = 188;
-  med.slots = Slots(x0, y0, 40, 4, 163, 143);
-  med.side = {45, 0, 125, 195};
-  med.sideRight = {625, 0, 135, 195};
-  med.bossSide = {45, 0, 145, 195};
-  med.bossSideRight = {625, 0, 135, 195};
-  med.spellBar = {190, 515, 420, 85};
-  med.field = {110, 0, 571, 540};
-  med.bossBottom = {15, 405, 765, 195};
-  med.levelCorner = {30, 405, 235, 195};
-  med.scoreCorner = {520, 475, 260, 125};
-  med.survival = {0, 405, 800, 195};
-  med.livesLabel = {110, 112};
-  med.livesNumber = {135, 150};
-  med.coinsLabel = {693, 112};
-  med.coinsNumber = {724, 150};
-  med.levelNumber = {97, 576};
-  med.levelLabel = {163, 577};
-  med.scoreLabel = {703, 540};
-  med.scoreNumber = {724, 580};
-  med.time = {170, 579};
-  med.firstButton = {275, 548};
-  med.buttons = 5;
-  med.book = {63, 5};
-  med.menu = {644, 4};
-  med.bottle = {660, 478};
-  layouts.push_back(med);
-
-  Layout small;
-  small.name = "small";
-  small.leftWall = {{240, 20}, {240, 79}, {221, 98}, {221, 381}, {240, 399}, {240, 480}};
-  small.pillarTopOuter = 166;
-  small.sideBottom = 226;
-  small.slots = Slots(x0, y0, 40, 3, 203, 183);
-  small.side = {45, 35, 125, 195};
-  small.sideRight = {625, 25, 135, 205};
-  small.bossSide = {45, 35, 145, 195};
-  small.bossSideRight = {625, 25, 145, 205};
-  small.spellBar = {190, 480, 420, 100};
-  small.field = {120, 20, 560, 485};
-  small.bossBottom = {15, 365, 765, 210};
-  small.levelCorner = {15, 365, 255, 215};
-  small.scoreCorner = {520, 430, 260, 150};
-  small.survival = {15, 370, 765, 210};
-  small.livesLabel = {110, 152};
-  small.livesNumber = {135, 190};
-  small.coinsLabel = {693, 152};
-  small.coinsNumber = {724, 190};
-  small.levelNumber = {97, 536};
-  small.levelLabel = {163, 537};
-  small.scoreLabel = {703, 500};
-  small.scoreNumber = {724, 540};
-  small.time = {170, 539};
-  small.firstButton = {302, 507};
-  small.buttons = 4;
-  small.book = {63, 45};
-  small.menu = {644, 44};
-  small.bottle = {660, 438};
-  layouts.push_back(small);
-  return layouts;
+  return {LayoutOf(zorvik::FieldGeometryOf(0), 128, 185), LayoutOf(zorvik::FieldGeometryOf(1), 166, 188),
+          LayoutOf(zorvik::FieldGeometryOf(2), 166, 226)};
 }
 
 // ---------------------------------------------------------------- paths
@@ -231,11 +162,14 @@ void FramePath(cairo_t* cr, const Layout& l) {
   const Rect& f = l.field;
   const double bottom = f.y + f.h;
   const double top = f.y;
+  // The frame goes up the walls to its own top edge.
   cairo_move_to(cr, l.pillarTopOuter, top);
+  cairo_line_to(cr, l.leftWall.front().x, top);
   for (const Point& p : l.leftWall) cairo_line_to(cr, p.x, std::max(top, p.y));
   for (auto it = l.leftWall.rbegin(); it != l.leftWall.rend(); ++it) {
     cairo_line_to(cr, Mirror(*it).x, std::max(top, it->y));
   }
+  cairo_line_to(cr, Mirror(l.leftWall.front()).x, top);
   // Down the right side, along the bottom and up the left: the outer edge.
   // `outer` is counted in from the screen edge on either side: the
   // rectangles of the pieces are not quite symmetric.
@@ -476,11 +410,12 @@ void SpellBar(const paint::Canvas& canvas, const Layout& l, const Rect& r) {
   cairo_t* cr = canvas.Cr();
   const double top = l.firstButton.y - 16;
   const double left = std::max(r.x + 4, l.firstButton.x - 40);
-  const double right = std::min(r.x + r.w - 4, l.firstButton.x + 53 * (l.buttons - 1) + kIconSize + 40);
+  const double right = std::min(
+      r.x + r.w - 4, l.firstButton.x + zorvik::SPELL_BUTTON_SPACING * (l.buttons - 1) + kIconSize + 40);
   auto bar = [&](cairo_t* c) { paint::RoundedRect(c, left, top, right - left, kIconSize + 34, 14); };
   WoodBoard(canvas, bar, kBoardWood, 303);
   for (int i = 0; i < l.buttons; ++i) {
-    const double bx = l.firstButton.x + 53 * i, by = l.firstButton.y;
+    const double bx = l.firstButton.x + zorvik::SPELL_BUTTON_SPACING * i, by = l.firstButton.y;
     Recess(cr, bx - 3, by - 3, kIconSize + 6, kIconSize + 6, 10);
     paint::RoundedRect(cr, bx - 4, by - 4, kIconSize + 8, kIconSize + 8, 11);
     paint::SetSource(cr, paint::kBrass);
@@ -560,8 +495,9 @@ void BossBottom(const paint::Canvas& canvas, const Layout& l, const Rect& r) {
 
 using PiecePainter = std::function<void(const paint::Canvas&)>;
 
-void WritePiece(ContentOutput& out, const Layout& l, const std::string& piece, const Rect& r,
-                const PiecePainter& draw, bool keepsOutOfField = true) {
+void WritePiece(ContentOutput& out, const Layout& l, zorvik::FramePiece piece, const PiecePainter& draw,
+                bool keepsOutOfField = true) {
+  const Rect r = ToRect(l.geometry->Piece(piece));
   paint::Canvas canvas(kScreenW, kScreenH);
   cairo_t* cr = canvas.Cr();
   cairo_save(cr);
@@ -577,24 +513,23 @@ void WritePiece(ContentOutput& out, const Layout& l, const std::string& piece, c
   cairo_pop_group_to_source(cr);
   cairo_paint(cr);
   cairo_restore(cr);
-  const std::string folder = "images/mainmenu/gui/game_field_" + l.name + "/";
-  out.WritePng(Destination::Pak, folder + piece + "_" + l.name + ".png", canvas.ToImage());
+  out.WritePng(Destination::Pak, zorvik::FramePiecePicture(*l.geometry, piece) + ".png", canvas.ToImage());
 }
 
 void WriteField(ContentOutput& out, const Layout& l) {
-  WritePiece(out, l, "part_05", l.side, [&](auto& c) { DrawSideSign(c, l, l.side, false, false); });
-  WritePiece(out, l, "part_06", l.sideRight, [&](auto& c) { DrawSideSign(c, l, l.sideRight, true, false); });
-  WritePiece(out, l, "part_08_boss", l.bossSide,
-             [&](auto& c) { DrawSideSign(c, l, l.bossSide, false, true); });
-  WritePiece(out, l, "part_09_boss", l.bossSideRight,
+  using zorvik::FramePiece;
+  WritePiece(out, l, FramePiece::LeftSide, [&](auto& c) { DrawSideSign(c, l, l.side, false, false); });
+  WritePiece(out, l, FramePiece::RightSide, [&](auto& c) { DrawSideSign(c, l, l.sideRight, true, false); });
+  WritePiece(out, l, FramePiece::BossLeftSide, [&](auto& c) { DrawSideSign(c, l, l.bossSide, false, true); });
+  WritePiece(out, l, FramePiece::BossRightSide,
              [&](auto& c) { DrawSideSign(c, l, l.bossSideRight, true, true); });
-  WritePiece(out, l, "part_02", l.spellBar, [&](auto& c) { SpellBar(c, l, l.spellBar); });
+  WritePiece(out, l, FramePiece::SpellBar, [&](auto& c) { SpellBar(c, l, l.spellBar); });
   WritePiece(
-      out, l, "part_01", l.field, [&](auto& c) { DrawFieldFrame(c, l); }, false);
-  WritePiece(out, l, "part_07", l.bossBottom, [&](auto& c) { BossBottom(c, l, l.bossBottom); });
-  WritePiece(out, l, "part_03", l.levelCorner, [&](auto& c) { LevelCorner(c, l, l.levelCorner); });
-  WritePiece(out, l, "part_04", l.scoreCorner, [&](auto& c) { ScoreCorner(c, l, l.scoreCorner); });
-  WritePiece(out, l, "part_10", l.survival, [&](auto& c) { SurvivalBottom(c, l, l.survival); });
+      out, l, FramePiece::Field, [&](auto& c) { DrawFieldFrame(c, l); }, false);
+  WritePiece(out, l, FramePiece::BossBottom, [&](auto& c) { BossBottom(c, l, l.bossBottom); });
+  WritePiece(out, l, FramePiece::LevelCorner, [&](auto& c) { LevelCorner(c, l, l.levelCorner); });
+  WritePiece(out, l, FramePiece::ScoreCorner, [&](auto& c) { ScoreCorner(c, l, l.scoreCorner); });
+  WritePiece(out, l, FramePiece::SurvivalBottom, [&](auto& c) { SurvivalBottom(c, l, l.survival); });
 }
 
 // ---------------------------------------------------------------- buttons and highlights

@@ -27,6 +27,7 @@
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image_loader.h"
 #include "engine/pak/pak_interface.h"
+#include "game/data/field_geometry.h"
 #include "tests/tools/content/built_tree.h"
 #include "tools/contentkit/paint.h"
 #include "tools/contentkit/png_encoder.h"
@@ -36,160 +37,67 @@ namespace zorvik_tools::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using zorvik::FieldGeometry;
+using zorvik::FieldKind;
+using zorvik::FieldPoint;
+using zorvik::FieldRect;
+using zorvik::FramePiece;
 constexpr double kPi = std::numbers::pi;
-constexpr double kX0 = 120;  // the field origin on the screen
-constexpr double kY0 = -40;
-
-struct Box {
-  int x, y, w, h;
-};
-
-struct Piece {
-  std::string name;  // "part_05" and so on, before the size suffix
-  Box rect;
-};
 
 struct Text {
   std::string font;
   std::wstring text;
-  double x, y;
+  FieldPoint at;
   int align;  // 0 left, 1 centred, 2 right-aligned (ends at x)
 };
 
-// One field size as the game lays it out, in screen pixels.
-struct FieldSize {
-  std::string name;  // "big", "med", "small"
+// One field size as the scene shows it: the game's geometry of that size and
+// the test's own choice of background and filled slots.
+struct Scene {
+  const FieldGeometry& field;
   std::string background;
-  std::vector<Piece> allPieces;  // in drawing order
-  Box openArea;  // well inside the walls and above the floor, left of nothing but the slot arrows
-  int evenBricks, oddBricks, lines;
-  double brickX, brickY;  // line 0, column 0
-  double basketX, basketY;
-  std::vector<std::pair<double, double>> slotIcons;  // top-left
-  double arrowFlashX, arrowFlashY;                   // slot 1
-  double buttonX, buttonY;
-  int buttons;
-  double bookX, bookY, menuX, menuY;
-  double hudDx, sideDy, bottomDy;  // the texts, counted from the big field's places
+  std::array<int, 3> filledSlots;  // indexes into the slots, for three spell icons
 };
 
-enum class Level { Story, Survival, Boss };
-const char* const kLevelNames[] = {"", "_survival", "_boss"};
-
-std::vector<Piece> PiecesInOrder(const std::array<Box, 10>& r) {
-  return {{"part_05", r[0]}, {"part_06", r[1]}, {"part_08_boss", r[2]}, {"part_09_boss", r[3]},
-          {"part_02", r[4]}, {"part_01", r[5]}, {"part_07", r[6]},      {"part_03", r[7]},
-          {"part_04", r[8]}, {"part_10", r[9]}};
+std::vector<Scene> Scenes() {
+  return {{zorvik::FieldGeometryOf(0), "background_01", {0, 2, 5}},
+          {zorvik::FieldGeometryOf(1), "background_05", {0, 1, 7}},
+          {zorvik::FieldGeometryOf(2), "background_06", {0, 4, 5}}};
 }
 
-std::vector<Piece> PiecesShown(const std::vector<Piece>& all, Level level) {
-  const std::vector<std::string> names[] = {
-      {"part_05", "part_06", "part_02", "part_01", "part_03", "part_04"},
-      {"part_05", "part_06", "part_01", "part_10"},
-      {"part_08_boss", "part_09_boss", "part_01", "part_07"}};
-  std::vector<Piece> shown;
-  for (const Piece& p : all) {
-    if (std::ranges::find(names[int(level)], p.name) != names[int(level)].end()) shown.push_back(p);
-  }
-  return shown;
+const char* const kKindNames[] = {"", "_survival", "_boss"};
+
+std::vector<FramePiece> AllPieces() {
+  std::vector<FramePiece> pieces;
+  for (int i = 0; i < zorvik::FRAME_PIECE_COUNT; ++i) pieces.push_back(FramePiece(i));
+  return pieces;
 }
 
-std::vector<Text> HudTexts(const FieldSize& size, Level level) {
-  const double dx = size.hudDx, side = size.sideDy, bottom = size.bottomDy;
-  if (level == Level::Boss) return {{"simplefont", L"Bomb the guardian!", 400, 555 + bottom, 1}};
-  std::vector<Text> texts = {{"simplefont", L"Lives", 70 + dx, 112 + side, 1},
-                             {"simplefont_med", L"5", 95 + dx, 150 + side, 2},
-                             {"simplefont", L"Coins", 733 - dx, 112 + side, 1},
-                             {"simplefont_med", L"17", 764 - dx, 150 + side, 2},
-                             {"simplefont", L"Score", 743 - dx, 540 + bottom, 1},
-                             {"simplefont_med", L"12450", 764 - dx, 580 + bottom, 2}};
-  if (level == Level::Survival) {
-    texts.push_back({"simplefont_med", L"2:35", 130 + dx, 579 + bottom, 1});
+std::vector<Text> HudTexts(const FieldGeometry& field, FieldKind kind) {
+  const zorvik::HudPlaces& hud = field.mHud;
+  if (kind == FieldKind::Boss) return {{"simplefont", L"Bomb the guardian!", hud.mBossGoal, 1}};
+  std::vector<Text> texts = {
+      {"simplefont", L"Lives", hud.mLivesLabel, 1}, {"simplefont_med", L"5", hud.mLives, 2},
+      {"simplefont", L"Coins", hud.mCoinsLabel, 1}, {"simplefont_med", L"17", hud.mCoins, 2},
+      {"simplefont", L"Score", hud.mScoreLabel, 1}, {"simplefont_med", L"12450", hud.mScore, 2},
+  };
+  if (kind == FieldKind::Survival) {
+    texts.push_back({"simplefont_med", L"2:35", hud.mSurvivalTime, 1});
   } else {
-    texts.push_back({"simplefont_big", L"12", 57 + dx, 576 + bottom, 1});
-    texts.push_back({"simplefont", L"Level", 123 + dx, 577 + bottom, 1});
+    texts.push_back({"simplefont_big", L"12", hud.mLevelNumber, 1});
+    texts.push_back({"simplefont", L"Level", hud.mLevelLabel, 1});
   }
   return texts;
 }
 
-std::vector<FieldSize> FieldSizes() {
-  std::vector<FieldSize> sizes;
-  FieldSize big;
-  big.name = "big";
-  big.background = "background_01";
-  big.allPieces = PiecesInOrder({Box{0, 0, 140, 190},
-                                 {655, 0, 145, 190},
-                                 {0, 0, 140, 190},
-                                 {655, 0, 145, 190},
-                                 {0, 515, 800, 85},
-                                 {75, 0, 645, 540},
-                                 {0, 410, 800, 190},
-                                 {0, 400, 225, 200},
-                                 {565, 460, 235, 140},
-                                 {0, 405, 800, 195}});
-  big.openArea = {225, 10, 350, 500};
-  big.evenBricks = 5, big.oddBricks = 4, big.lines = 9;
-  big.brickX = kX0 + 120, big.brickY = kY0 + 120;
-  big.basketX = kX0 + 120, big.basketY = kY0 + 480;
-  big.slotIcons = {{kX0 + 24, kY0 + 163}, {kX0 + 24, kY0 + 323}, {kX0 + 497, kY0 + 243}};
-  big.arrowFlashX = kX0 + 56, big.arrowFlashY = kY0 + 141;
-  big.buttonX = 249, big.buttonY = 548, big.buttons = 6;
-  big.bookX = 23, big.bookY = 5, big.menuX = 684, big.menuY = 4;
-  big.hudDx = 0, big.sideDy = 0, big.bottomDy = 0;
-  sizes.push_back(big);
-
-  FieldSize med = big;
-  med.name = "med";
-  med.background = "background_05";
-  med.allPieces = PiecesInOrder({Box{45, 0, 125, 195},
-                                 {625, 0, 135, 195},
-                                 {45, 0, 145, 195},
-                                 {625, 0, 135, 195},
-                                 {190, 515, 420, 85},
-                                 {110, 0, 571, 540},
-                                 {15, 405, 765, 195},
-                                 {30, 405, 235, 195},
-                                 {520, 475, 260, 125},
-                                 {0, 405, 800, 195}});
-  med.openArea = {265, 10, 270, 500};
-  med.evenBricks = 4, med.oddBricks = 3, med.lines = 9;
-  med.brickX = kX0 + 160;
-  med.basketX = kX0 + 160;
-  med.slotIcons = {{kX0 + 64, kY0 + 163}, {kX0 + 64, kY0 + 243}, {kX0 + 457, kY0 + 402}};
-  med.arrowFlashX = kX0 + 96;
-  med.buttonX = 275, med.buttons = 5;
-  med.bookX = 63, med.menuX = 644;
-  med.hudDx = 40;
-  sizes.push_back(med);
-
-  FieldSize small = med;
-  small.name = "small";
-  small.background = "background_06";
-  small.allPieces = PiecesInOrder({Box{45, 35, 125, 195},
-                                   {625, 25, 135, 205},
-                                   {45, 35, 145, 195},
-                                   {625, 25, 145, 205},
-                                   {190, 480, 420, 100},
-                                   {120, 20, 560, 485},
-                                   {15, 365, 765, 210},
-                                   {15, 365, 255, 215},
-                                   {520, 430, 260, 150},
-                                   {15, 370, 765, 210}});
-  small.openArea = {265, 50, 270, 420};
-  small.lines = 7;
-  small.brickY = kY0 + 160;
-  small.basketY = kY0 + 440;
-  small.slotIcons = {{kX0 + 64, kY0 + 203}, {kX0 + 457, kY0 + 283}, {kX0 + 457, kY0 + 363}};
-  small.arrowFlashY = kY0 + 181;
-  small.buttonX = 302, small.buttonY = 507, small.buttons = 4;
-  small.bookY = 45, small.menuY = 44;
-  small.sideDy = 40, small.bottomDy = -40;
-  sizes.push_back(small);
-  return sizes;
-}
-
-std::string PiecePath(const FieldSize& size, const Piece& piece) {
-  return "images/mainmenu/gui/game_field_" + size.name + "/" + piece.name + "_" + size.name;
+// Well inside the walls and above the floor: only the balls, bricks and
+// baskets may cover it, never a frame piece.
+FieldRect OpenArea(const FieldGeometry& field) {
+  const FieldPoint top = field.mLeftWall.front();
+  const int floor = field.mLeftWall.back().mY;
+  const int left = top.mX + 25;
+  const int right = zorvik::MirroredAcrossField(top).mX - 25;
+  return {left, top.mY + 10, right - left, floor - 10 - (top.mY + 10)};
 }
 
 std::string FramePath(const std::string& sequence, int number) {
@@ -254,12 +162,12 @@ class Screen {
     cairo_restore(cr);
   }
   // The rectangle `r` of a picture, drawn with its top-left at (x, y).
-  void Part(const std::string& path, const Box& r, double x, double y) {
+  void Part(const std::string& path, const FieldRect& r, double x, double y) {
     cairo_t* cr = mCanvas.Cr();
     cairo_save(cr);
-    cairo_rectangle(cr, x, y, r.w, r.h);
+    cairo_rectangle(cr, x, y, r.mWidth, r.mHeight);
     cairo_clip(cr);
-    At(path, x - r.x, y - r.y);
+    At(path, x - r.mX, y - r.mY);
     cairo_restore(cr);
   }
   const vantor::RawImage* Size(const std::string& path) { return mPictures.Get(path); }
@@ -300,12 +208,12 @@ std::unique_ptr<vantor::PakInterface> FieldCompositionTest::sPak;
 
 // ---------------------------------------------------------------- composing
 
-void DrawBaskets(Screen& s, const FieldSize& size) {
+void DrawBaskets(Screen& s, const FieldGeometry& field) {
   const char* colours[] = {"red", "yellow", "green", "blue"};
   const double fills[] = {0.35, 0.6, 1.0, 0.15};
   for (int i = 0; i < 4; ++i) {
     const std::string c = colours[i];
-    const double x = size.basketX + 80 * i, y = size.basketY;
+    const double x = field.mBaskets.mLeft + zorvik::BASKET_WIDTH * i, y = field.mBaskets.mTop;
     const std::string base = "images/baskets/basket_" + c;
     s.At(FramePath(base + "_collect", i == 1 ? 5 : 1), x, y);
     const vantor::RawImage* liquid = s.Size(FramePath(base + "_level_collect", 1));
@@ -319,14 +227,15 @@ void DrawBaskets(Screen& s, const FieldSize& size) {
   }
 }
 
-void DrawBricks(Screen& s, const FieldSize& size) {
+void DrawBricks(Screen& s, const zorvik::BrickGrid& bricks) {
   int n = 0;
-  for (int line = 0; line < size.lines; ++line) {
+  for (int line = 0; line < bricks.mLines; ++line) {
     const bool even = line % 2 == 0;
-    const int count = even ? size.evenBricks : size.oddBricks;
+    const int count = even ? bricks.mEvenLineBricks : bricks.mOddLineBricks;
     for (int c = 0; c < count; ++c, ++n) {
-      const double x = size.brickX + (even ? 0 : 40) + 80 * c;
-      const double y = size.brickY + 40 * line;
+      const double x =
+          bricks.mFirst.mX + (even ? 0 : zorvik::BRICK_ODD_LINE_SHIFT) + zorvik::BRICK_COLUMN_SPACING * c;
+      const double y = bricks.mFirst.mY + zorvik::BRICK_LINE_SPACING * line;
       if (line == 3 && c == 1) {
         s.Centred("images/hud/locks/lock", x, y);
         continue;
@@ -338,7 +247,7 @@ void DrawBricks(Screen& s, const FieldSize& size) {
   }
 }
 
-void DrawBalls(Screen& s, const FieldSize& size) {
+void DrawBalls(Screen& s, const zorvik::BrickGrid& bricks) {
   const struct {
     const char* kind;
     double dx, dy, angle;
@@ -346,16 +255,16 @@ void DrawBalls(Screen& s, const FieldSize& size) {
                {"yellow", 40, 250, 0.9}, {"bonus", 120, 300, 0.3}, {"ice", 200, 60, 0.0},
                {"fog", -20, 330, 0.7},   {"key", 220, 220, 1.1},   {"red", 100, 400, 2.5},
                {"blue", 240, 340, 0.2}};
-  const double left = size.brickX;
+  const double left = bricks.mFirst.mX, top = bricks.mFirst.mY;
   for (const auto& b : balls) {
     const bool colour = std::string(b.kind) == "red" || std::string(b.kind) == "green" ||
                         std::string(b.kind) == "blue" || std::string(b.kind) == "yellow";
-    const double x = left + b.dx, y = size.brickY - 30 + b.dy;
+    const double x = left + b.dx, y = top - 30 + b.dy;
     s.Centred(std::string("images/balls/ball_") + b.kind, x, y, b.angle);
     if (std::string(b.kind) != "bonus")
       s.Centred(colour ? "images/balls/balls_top" : "images/balls/coin_top", x, y, 0, true);
   }
-  const double bx = left + 180, by = size.brickY + 120;
+  const double bx = left + 180, by = top + 120;
   s.Centred(FramePath("images/balls/ball_bomb", 3), bx, by, 0.5);
   s.Centred("images/balls/coin_top", bx, by, 0, true);
 }
@@ -375,41 +284,57 @@ void DrawTexts(vantor::RawImage& raw, const std::vector<Text>& texts) {
                                                  (RuntimeDir() / "fonts" / (t.font + ".txt")).string());
     }
     const int width = font->StringWidth(t.text);
-    const double x = t.align == 1 ? t.x - width / 2.0 : t.align == 2 ? t.x - width : t.x;
-    font->DrawString(&g, int(x), int(t.y), t.text, vantor::Color::White, clip);
+    const double x = t.align == 1 ? t.at.mX - width / 2.0 : t.align == 2 ? t.at.mX - width : t.at.mX;
+    font->DrawString(&g, int(x), t.at.mY, t.text, vantor::Color::White, clip);
   }
   raw = canvas.Raw();
 }
 
 // The bottle on the right of a boss level's bottom panel, its liquid 60 % full.
-void DrawBossBottle(Screen& s, const FieldSize& size) {
-  const double dx = -size.hudDx, dy = size.bottomDy, f = 0.6;
-  const Box liquid{702, int(519 + (1 - f) * 77), 83, int(f * 77)};
-  s.Part("images/mainmenu/gui/boss_bottle_level", liquid, 702 + dx, liquid.y + dy);
-  s.Part("images/mainmenu/gui/boss_bottle_top", {700, 478, 85, 118}, 700 + dx, 478 + dy);
+void DrawBossBottle(Screen& s, const FieldGeometry& field) {
+  const FieldPoint offset = field.mBossBottleOffset;
+  const FieldRect full = zorvik::BOSS_BOTTLE_LIQUID;
+  const double f = 0.6;
+  const FieldRect liquid{full.mX, int(full.mY + (1 - f) * full.mHeight), full.mWidth, int(f * full.mHeight)};
+  s.Part("images/mainmenu/gui/boss_bottle_level", liquid, liquid.mX + offset.mX, liquid.mY + offset.mY);
+  const FieldRect top = zorvik::BOSS_BOTTLE_TOP;
+  s.Part("images/mainmenu/gui/boss_bottle_top", top, top.mX + offset.mX, top.mY + offset.mY);
 }
 
-vantor::RawImage Compose(Pictures& pictures, const FieldSize& size, Level level) {
+vantor::RawImage Compose(Pictures& pictures, const Scene& scene, FieldKind kind) {
+  const FieldGeometry& field = scene.field;
   Screen s(pictures);
-  s.At("images/mainmenu/menuparts/" + size.background, 0, 0);
-  for (const Piece& piece : PiecesShown(size.allPieces, level))
-    s.Part(PiecePath(size, piece), piece.rect, piece.rect.x, piece.rect.y);
-  if (level != Level::Boss) DrawBaskets(s, size);
+  s.At("images/mainmenu/menuparts/" + scene.background, 0, 0);
+  for (FramePiece piece : AllPieces()) {
+    if (!zorvik::FramePieceShown(piece, kind)) continue;
+    const FieldRect& r = field.Piece(piece);
+    s.Part(zorvik::FramePiecePicture(field, piece), r, r.mX, r.mY);
+  }
+  if (kind != FieldKind::Boss) DrawBaskets(s, field);
   const char* icons[] = {"collect_red", "slowmo", "key"};
-  for (size_t i = 0; i < size.slotIcons.size(); ++i)
-    s.At(std::string("images/hud/buttons/") + icons[i], size.slotIcons[i].first, size.slotIcons[i].second);
-  s.At("images/hud/arrows/arrow_over", size.arrowFlashX, size.arrowFlashY);
-  for (int i = 0; i < 5; ++i) s.At("images/tube", 200 + 80 * i, kY0 + (i == 2 ? 2 : 0));
-  DrawBricks(s, size);
-  DrawBalls(s, size);
+  for (size_t i = 0; i < scene.filledSlots.size(); ++i) {
+    const FieldPoint at = field.mSlots[size_t(scene.filledSlots[i])].mIcon;
+    s.At(std::string("images/hud/buttons/") + icons[i], at.mX, at.mY);
+  }
+  const FieldPoint flash = field.mSlots[0].mArrowFlash;
+  s.At("images/hud/arrows/arrow_over", flash.mX, flash.mY);
+  for (int i = 0; i < zorvik::TUBE_COUNT; ++i) {
+    const double bob = i == 2 ? 2 : 0;  // one tube has just dropped a ball
+    s.At("images/tube", zorvik::FIRST_TUBE.mX + zorvik::TUBE_SPACING * i, zorvik::FIRST_TUBE.mY + bob);
+  }
+  DrawBricks(s, field.mBricks);
+  DrawBalls(s, field.mBricks);
   const char* buttons[] = {"freeze", "collect_all_over", "ice_hammer"};
-  for (int i = 0; i < 3; ++i)
-    s.At(std::string("images/hud/buttons/") + buttons[i], size.buttonX + 53 * i, size.buttonY);
-  s.At("images/mainmenu/gui/part_11_book", size.bookX, size.bookY);
-  s.At("images/mainmenu/gui/part_10_menu_over", size.menuX, size.menuY);
-  if (level == Level::Boss) DrawBossBottle(s, size);
+  const FieldPoint firstButton = field.mSpellButtons.mFirst;
+  for (int i = 0; i < 3; ++i) {
+    s.At(std::string("images/hud/buttons/") + buttons[i], firstButton.mX + zorvik::SPELL_BUTTON_SPACING * i,
+         firstButton.mY);
+  }
+  s.At("images/mainmenu/gui/part_11_book", field.mBookButton.mX, field.mBookButton.mY);
+  s.At("images/mainmenu/gui/part_10_menu_over", field.mMenuButton.mX, field.mMenuButton.mY);
+  if (kind == FieldKind::Boss) DrawBossBottle(s, field);
   vantor::RawImage raw = s.Image();
-  DrawTexts(raw, HudTexts(size, level));
+  DrawTexts(raw, HudTexts(field, kind));
   return raw;
 }
 
@@ -424,10 +349,11 @@ void WritePng(const fs::path& path, const vantor::RawImage& image) {
 
 TEST_F(FieldCompositionTest, ComposesEachFieldSizeFromTheBuiltPictures) {
   const fs::path folder = RuntimeDir().parent_path() / "field-composition";
-  for (const FieldSize& size : FieldSizes()) {
-    for (Level level : {Level::Story, Level::Survival, Level::Boss}) {
-      const fs::path file = folder / ("field_" + size.name + kLevelNames[int(level)] + ".png");
-      WritePng(file, Compose(mPictures, size, level));
+  for (const Scene& scene : Scenes()) {
+    for (FieldKind kind : {FieldKind::Story, FieldKind::Survival, FieldKind::Boss}) {
+      const std::string name = std::string("field_") + scene.field.mPictureSuffix + kKindNames[int(kind)];
+      const fs::path file = folder / (name + ".png");
+      WritePng(file, Compose(mPictures, scene, kind));
       std::cout << "field composition: " << file.string() << "\n";
     }
   }
@@ -439,23 +365,24 @@ TEST_F(FieldCompositionTest, ComposesEachFieldSizeFromTheBuiltPictures) {
 // The game draws only the piece's rectangle while the field stands still but
 // the whole picture while it slides: anything outside would appear then.
 TEST_F(FieldCompositionTest, FramePiecesAreScreenSizedAndEmptyOutsideTheirRectangles) {
-  for (const FieldSize& size : FieldSizes()) {
-    for (const Piece& piece : size.allPieces) {
-      const vantor::RawImage* image = mPictures.Get(PiecePath(size, piece));
-      ASSERT_NE(image, nullptr) << PiecePath(size, piece);
+  for (const Scene& scene : Scenes()) {
+    for (FramePiece piece : AllPieces()) {
+      const std::string path = zorvik::FramePiecePicture(scene.field, piece);
+      const FieldRect& r = scene.field.Piece(piece);
+      const vantor::RawImage* image = mPictures.Get(path);
+      ASSERT_NE(image, nullptr) << path;
       ASSERT_EQ(image->mWidth, 800);
       ASSERT_EQ(image->mHeight, 600);
       int outside = 0, inside = 0;
       for (int y = 0; y < 600; ++y) {
         for (int x = 0; x < 800; ++x) {
-          const bool in = x >= piece.rect.x && x < piece.rect.x + piece.rect.w && y >= piece.rect.y &&
-                          y < piece.rect.y + piece.rect.h;
+          const bool in = x >= r.mX && x < r.mX + r.mWidth && y >= r.mY && y < r.mY + r.mHeight;
           const bool ink = (image->mBits[size_t(y) * 800 + size_t(x)] >> 24) != 0;
           (in ? inside : outside) += ink ? 1 : 0;
         }
       }
-      EXPECT_EQ(outside, 0) << PiecePath(size, piece);
-      EXPECT_GT(inside, piece.rect.w * piece.rect.h / 20) << PiecePath(size, piece) << " is nearly empty";
+      EXPECT_EQ(outside, 0) << path;
+      EXPECT_GT(inside, r.mWidth * r.mHeight / 20) << path << " is nearly empty";
     }
   }
 }
@@ -463,16 +390,17 @@ TEST_F(FieldCompositionTest, FramePiecesAreScreenSizedAndEmptyOutsideTheirRectan
 // Balls, bricks and baskets are drawn after the frame, but the background
 // behind them must show: no piece may paint over the middle of the field.
 TEST_F(FieldCompositionTest, NoPieceCoversThePlayingArea) {
-  for (const FieldSize& size : FieldSizes()) {
-    for (const Piece& piece : size.allPieces) {
-      const vantor::RawImage* image = mPictures.Get(PiecePath(size, piece));
-      ASSERT_NE(image, nullptr) << PiecePath(size, piece);
-      const Box& a = size.openArea;
+  for (const Scene& scene : Scenes()) {
+    const FieldRect a = OpenArea(scene.field);
+    for (FramePiece piece : AllPieces()) {
+      const std::string path = zorvik::FramePiecePicture(scene.field, piece);
+      const vantor::RawImage* image = mPictures.Get(path);
+      ASSERT_NE(image, nullptr) << path;
       int covered = 0;
-      for (int y = a.y; y < a.y + a.h; ++y)
-        for (int x = a.x; x < a.x + a.w; ++x)
+      for (int y = a.mY; y < a.mY + a.mHeight; ++y)
+        for (int x = a.mX; x < a.mX + a.mWidth; ++x)
           covered += (image->mBits[size_t(y) * 800 + size_t(x)] >> 24) > 40;
-      EXPECT_EQ(covered, 0) << PiecePath(size, piece);
+      EXPECT_EQ(covered, 0) << path;
     }
   }
 }
