@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tools/contentkit/paint_gradient.h"
 #include "tools/contentkit/png_encoder.h"
 
 namespace zorvik_tools::paint {
@@ -91,44 +92,32 @@ void SetSource(cairo_t* cr, Rgb c, double alpha) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
 }
 
-void AddStop(cairo_pattern_t* gradient, double offset, Rgb c, double alpha) {
-  cairo_pattern_add_color_stop_rgba(gradient, offset, c.r, c.g, c.b, alpha);
-}
-
 // ---------------------------------------------------------------- canvas
 
 Canvas::Canvas(int width, int height)
     : mWidth(width),
       mHeight(height),
       mSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      mCr(cairo_create(mSurface)) {
-  if (cairo_surface_status(mSurface) != CAIRO_STATUS_SUCCESS || cairo_status(mCr) != CAIRO_STATUS_SUCCESS) {
-    cairo_destroy(mCr);
-    cairo_surface_destroy(mSurface);
+      mCr(cairo_create(mSurface.get())) {
+  if (cairo_surface_status(Surface()) != CAIRO_STATUS_SUCCESS || cairo_status(Cr()) != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error("cannot create a canvas of that size");
-  }
-}
-
-Canvas::~Canvas() {
-  cairo_destroy(mCr);
-  cairo_surface_destroy(mSurface);
 }
 
 vantor::RawImage Canvas::ToImage() const {
-  return FromCairoSurface(mSurface);
+  return FromCairoSurface(Surface());
 }
 
 void Canvas::Clear() {
-  cairo_save(mCr);
-  cairo_identity_matrix(mCr);
-  cairo_set_operator(mCr, CAIRO_OPERATOR_CLEAR);
-  cairo_paint(mCr);
-  cairo_restore(mCr);
+  cairo_t* cr = Cr();
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_paint(cr);
+  cairo_restore(cr);
 }
 
 SurfacePtr SurfaceFromImage(const vantor::RawImage& image) {
-  SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.mWidth, image.mHeight),
-                     cairo_surface_destroy);
+  SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.mWidth, image.mHeight));
   const int stride = cairo_image_surface_get_stride(surface.get());
   unsigned char* data = cairo_image_surface_get_data(surface.get());
   for (int y = 0; y < image.mHeight; ++y) {
@@ -189,25 +178,25 @@ void Circle(cairo_t* cr, double cx, double cy, double radius) {
 // ---------------------------------------------------------------- shading
 
 void SoftShadow(const Canvas& canvas, const std::function<void(cairo_t*)>& shape, const ShadowStyle& style) {
-  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, canvas.Width(), canvas.Height());
-  cairo_t* m = cairo_create(mask);
-  cairo_matrix_t matrix;
-  cairo_get_matrix(canvas.Cr(), &matrix);
-  cairo_translate(m, style.dx, style.dy);
-  cairo_transform(m, &matrix);
-  shape(m);
-  cairo_set_source_rgba(m, 0, 0, 0, 1);
-  cairo_fill(m);
-  cairo_destroy(m);
-  Blur(mask, style.blur);
+  const SurfacePtr mask(cairo_image_surface_create(CAIRO_FORMAT_A8, canvas.Width(), canvas.Height()));
+  {
+    const ContextPtr m(cairo_create(mask.get()));
+    cairo_matrix_t matrix;
+    cairo_get_matrix(canvas.Cr(), &matrix);
+    cairo_translate(m.get(), style.dx, style.dy);
+    cairo_transform(m.get(), &matrix);
+    shape(m.get());
+    cairo_set_source_rgba(m.get(), 0, 0, 0, 1);
+    cairo_fill(m.get());
+  }
+  Blur(mask.get(), style.blur);
 
   cairo_t* cr = canvas.Cr();
   cairo_save(cr);
   cairo_identity_matrix(cr);
   SetSource(cr, style.colour, style.alpha);
-  cairo_mask_surface(cr, mask, 0, 0);
+  cairo_mask_surface(cr, mask.get(), 0, 0);
   cairo_restore(cr);
-  cairo_surface_destroy(mask);
 }
 
 void LightFromTopLeft(cairo_t* cr, double highlight, double shade) {
@@ -215,14 +204,11 @@ void LightFromTopLeft(cairo_t* cr, double highlight, double shade) {
   cairo_path_extents(cr, &x1, &y1, &x2, &y2);
   cairo_save(cr);
   cairo_clip_preserve(cr);
-  cairo_pattern_t* light = cairo_pattern_create_linear(x1, y1, x2, y2);
-  cairo_pattern_add_color_stop_rgba(light, 0.0, 1, 1, 0.94, highlight);
-  cairo_pattern_add_color_stop_rgba(light, 0.45, 1, 1, 0.94, 0);
-  AddStop(light, 0.55, Hex(0x1E1208), 0);
-  AddStop(light, 1.0, Hex(0x1E1208), shade);
-  cairo_set_source(cr, light);
-  cairo_paint(cr);
-  cairo_pattern_destroy(light);
+  const Rgb sun{1, 1, 0.94};
+  Gradient::Linear(
+      x1, y1, x2, y2,
+      {{0.0, sun, highlight}, {0.45, sun, 0}, {0.55, Hex(0x1E1208), 0}, {1.0, Hex(0x1E1208), shade}})
+      .Paint(cr);
   cairo_restore(cr);
 }
 
@@ -244,19 +230,11 @@ void FillShape(cairo_t* cr, Rgb fill, double outlineWidth) {
 }
 
 void RadialGlow(cairo_t* cr, double cx, double cy, double radius, Rgb colour, double alpha) {
-  cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
-  // A smooth (1 - t)^2 falloff; linear stops alone show a bright ring.
-  for (int i = 0; i <= 8; ++i) {
-    const double t = i / 8.0;
-    AddStop(glow, t, colour, alpha * (1 - t) * (1 - t));
-  }
   cairo_save(cr);
-  cairo_set_source(cr, glow);
   cairo_new_path(cr);
   Circle(cr, cx, cy, radius);
-  cairo_fill(cr);
+  SoftFalloff(cx, cy, 0, radius, colour, alpha).Fill(cr);
   cairo_restore(cr);
-  cairo_pattern_destroy(glow);
 }
 
 void GlossySphere(cairo_t* cr, double cx, double cy, double radius, Rgb base, const SphereStyle& style) {
@@ -266,27 +244,18 @@ void GlossySphere(cairo_t* cr, double cx, double cy, double radius, Rgb base, co
   if (translucent) cairo_push_group(cr);
 
   // Body: lit from the top left, deepening towards the rim.
-  cairo_pattern_t* body =
-      cairo_pattern_create_radial(cx - 0.35 * radius, cy - 0.4 * radius, 0.05 * radius, cx, cy, radius);
-  AddStop(body, 0.0, Lighter(base, 0.5));
-  AddStop(body, 0.35, Lighter(base, 0.1));
-  AddStop(body, 0.75, base);
-  AddStop(body, 1.0, Darker(base, 0.45));
-  cairo_set_source(cr, body);
   Circle(cr, cx, cy, radius);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(body);
+  Gradient::Radial(
+      cx - 0.35 * radius, cy - 0.4 * radius, 0.05 * radius, cx, cy, radius,
+      {{0.0, Lighter(base, 0.5)}, {0.35, Lighter(base, 0.1)}, {0.75, base}, {1.0, Darker(base, 0.45)}})
+      .FillPreserve(cr);
 
   // Light bounced up from below right, as in a polished gem.
   cairo_save(cr);
   cairo_clip(cr);
-  cairo_pattern_t* bounce = cairo_pattern_create_radial(cx + 0.45 * radius, cy + 0.55 * radius, 0,
-                                                        cx + 0.45 * radius, cy + 0.55 * radius, 0.6 * radius);
-  AddStop(bounce, 0.0, Lighter(base, 0.45), 0.45);
-  AddStop(bounce, 1.0, Lighter(base, 0.45), 0);
-  cairo_set_source(cr, bounce);
-  cairo_paint(cr);
-  cairo_pattern_destroy(bounce);
+  Gradient::Radial(cx + 0.45 * radius, cy + 0.55 * radius, 0, cx + 0.45 * radius, cy + 0.55 * radius,
+                   0.6 * radius, {{0.0, Lighter(base, 0.45), 0.45}, {1.0, Lighter(base, 0.45), 0}})
+      .Paint(cr);
   cairo_restore(cr);
 
   if (translucent) {
@@ -309,13 +278,10 @@ void GlossySphere(cairo_t* cr, double cx, double cy, double radius, Rgb base, co
     cairo_translate(cr, sx, sy);
     cairo_rotate(cr, -kTau / 8);
     cairo_scale(cr, 1.0, 0.62);
-    cairo_pattern_t* sheen = cairo_pattern_create_radial(0, 0, 0, 0, 0, 0.42 * radius);
-    cairo_pattern_add_color_stop_rgba(sheen, 0.0, 1, 1, 1, 0.75 * style.highlight);
-    cairo_pattern_add_color_stop_rgba(sheen, 1.0, 1, 1, 1, 0);
-    cairo_set_source(cr, sheen);
     Circle(cr, 0, 0, 0.42 * radius);
-    cairo_fill(cr);
-    cairo_pattern_destroy(sheen);
+    Gradient::Radial(0, 0, 0, 0, 0, 0.42 * radius,
+                     {{0.0, Hex(0xFFFFFF), 0.75 * style.highlight}, {1.0, Hex(0xFFFFFF), 0}})
+        .Fill(cr);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.95 * style.highlight);
     Circle(cr, 0, 0, std::max(0.8, 0.14 * radius));
     cairo_fill(cr);
@@ -372,9 +338,9 @@ void FillWithTexture(cairo_t* cr, const std::function<Rgb(double x, double y)>& 
   y1 = std::floor(y1);
   const int width = std::max(1, int(std::ceil(x2 - x1)));
   const int height = std::max(1, int(std::ceil(y2 - y1)));
-  cairo_surface_t* texture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  unsigned char* data = cairo_image_surface_get_data(texture);
-  const int stride = cairo_image_surface_get_stride(texture);
+  const SurfacePtr texture(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+  unsigned char* data = cairo_image_surface_get_data(texture.get());
+  const int stride = cairo_image_surface_get_stride(texture.get());
   for (int y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
     for (int x = 0; x < width; ++x) {
@@ -383,12 +349,11 @@ void FillWithTexture(cairo_t* cr, const std::function<Rgb(double x, double y)>& 
                (uint32_t(std::lround(Clamp01(c.g) * 255)) << 8) | uint32_t(std::lround(Clamp01(c.b) * 255));
     }
   }
-  cairo_surface_mark_dirty(texture);
+  cairo_surface_mark_dirty(texture.get());
   cairo_save(cr);
-  cairo_set_source_surface(cr, texture, x1, y1);
+  cairo_set_source_surface(cr, texture.get(), x1, y1);
   cairo_fill_preserve(cr);
   cairo_restore(cr);
-  cairo_surface_destroy(texture);
 }
 
 }  // namespace
@@ -417,18 +382,16 @@ void FillMetal(cairo_t* cr, Rgb base, uint32_t seed) {
   double x1, y1, x2, y2;
   cairo_path_extents(cr, &x1, &y1, &x2, &y2);
   cairo_save(cr);
-  cairo_pattern_t* sheen = cairo_pattern_create_linear(x1, y1, x2, y2);
-  AddStop(sheen, 0.0, Lighter(base, 0.5));
-  AddStop(sheen, 0.3, base);
-  AddStop(sheen, 0.62, Darker(base, 0.25));
-  AddStop(sheen, 0.8, Lighter(base, 0.15));
-  AddStop(sheen, 1.0, Darker(base, 0.35));
-  cairo_set_source(cr, sheen);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(sheen);
+  Gradient::Linear(x1, y1, x2, y2,
+                   {{0.0, Lighter(base, 0.5)},
+                    {0.3, base},
+                    {0.62, Darker(base, 0.25)},
+                    {0.8, Lighter(base, 0.15)},
+                    {1.0, Darker(base, 0.35)}})
+      .FillPreserve(cr);
 
   // Faint brushed streaks across; the caller's path is put back afterwards.
-  cairo_path_t* shape = cairo_copy_path(cr);
+  const PathPtr shape(cairo_copy_path(cr));
   cairo_clip(cr);
   for (int row = int(std::floor(y1)); row < int(std::ceil(y2)); ++row) {
     const double v = Hash01(seed, row) - 0.5;
@@ -441,8 +404,7 @@ void FillMetal(cairo_t* cr, Rgb base, uint32_t seed) {
     cairo_fill(cr);
   }
   cairo_restore(cr);
-  cairo_append_path(cr, shape);
-  cairo_path_destroy(shape);
+  cairo_append_path(cr, shape.get());
 }
 
 void FillMetalShape(cairo_t* cr, Rgb base, uint32_t seed, double outlineWidth) {

@@ -20,9 +20,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 #include "engine/util/raw_image.h"
+#include "tools/contentkit/cairo_handles.h"
 
 namespace zorvik_tools::paint {
 
@@ -53,7 +53,6 @@ Rgb OutlineOf(Rgb fill);
 Rgb Saturate(Rgb c, double factor);
 
 void SetSource(cairo_t* cr, Rgb c, double alpha = 1.0);
-void AddStop(cairo_pattern_t* gradient, double offset, Rgb c, double alpha = 1.0);
 
 // ---------------------------------------------------------------- canvas
 
@@ -61,12 +60,9 @@ void AddStop(cairo_pattern_t* gradient, double offset, Rgb c, double alpha = 1.0
 class Canvas final {
  public:
   Canvas(int width, int height);
-  ~Canvas();
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
 
-  cairo_t* Cr() const { return mCr; }
-  cairo_surface_t* Surface() const { return mSurface; }
+  cairo_t* Cr() const { return mCr.get(); }
+  cairo_surface_t* Surface() const { return mSurface.get(); }
   int Width() const { return mWidth; }
   int Height() const { return mHeight; }
 
@@ -78,13 +74,12 @@ class Canvas final {
  private:
   int mWidth;
   int mHeight;
-  cairo_surface_t* mSurface;
-  cairo_t* mCr;
+  SurfacePtr mSurface;
+  ContextPtr mCr;
 };
 
 // A cairo surface holding a copy of the picture (premultiplied ARGB32), for
 // drawing built pictures with cairo: the way back from ToImage.
-using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 SurfacePtr SurfaceFromImage(const vantor::RawImage& image);
 
 // Blurs an ARGB32 or A8 image surface in place (three box passes, close to a

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "tools/contentkit/paint_gradient.h"
+
 namespace zorvik_tools::paint {
 
 // ---------------------------------------------------------------- timing
@@ -137,12 +139,11 @@ void Figure::FillTexture(cairo_surface_t* texture, double x, double y) {
   cairo_matrix_invert(&base);
   cairo_matrix_multiply(&partInPicture, &toTexture, &base);
   cairo_matrix_invert(&partInPicture);
-  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(texture);
-  cairo_pattern_set_matrix(pattern, &partInPicture);
-  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-  cairo_set_source(mCr, pattern);
+  const PatternPtr pattern(cairo_pattern_create_for_surface(texture));
+  cairo_pattern_set_matrix(pattern.get(), &partInPicture);
+  cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
+  cairo_set_source(mCr, pattern.get());
   cairo_fill_preserve(mCr);
-  cairo_pattern_destroy(pattern);
 }
 
 void Figure::Stroke(const std::function<void(cairo_t*)>& shape, Rgb colour, double width, double alpha) {
@@ -234,13 +235,8 @@ void Figure::GroundShadow(double cx, double groundY, double halfWidth, double al
   cairo_save(mCr);
   cairo_translate(mCr, x, y);
   cairo_scale(mCr, halfWidth, halfWidth * 0.18);
-  cairo_pattern_t* shade = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-  AddStop(shade, 0.0, Hex(0x1E1208), alpha);
-  AddStop(shade, 1.0, Hex(0x1E1208), 0.0);
-  cairo_set_source(mCr, shade);
   cairo_arc(mCr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_fill(mCr);
-  cairo_pattern_destroy(shade);
+  Gradient::Radial(0, 0, 0, 0, 0, 1, {{0.0, Hex(0x1E1208), alpha}, {1.0, Hex(0x1E1208), 0.0}}).Fill(mCr);
   cairo_restore(mCr);
 }
 
@@ -299,13 +295,8 @@ namespace {
 void PaintClearing(cairo_t* cr, FrameSize size, double groundY) {
   const double w = size.width;
   const double h = size.height;
-  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, groundY);
-  AddStop(sky, 0.0, Hex(0xF6E3A8));
-  AddStop(sky, 1.0, Hex(0xB8D890));
   cairo_rectangle(cr, 0, 0, w, h);
-  cairo_set_source(cr, sky);
-  cairo_fill(cr);
-  cairo_pattern_destroy(sky);
+  Gradient::Linear(0, 0, 0, groundY, {{0.0, Hex(0xF6E3A8)}, {1.0, Hex(0xB8D890)}}).Fill(cr);
   // Far and near rows of jungle, softer and paler further back.
   const ValueNoise noise(91);
   for (int row = 0; row < 2; ++row) {
@@ -332,12 +323,7 @@ void PaintClearing(cairo_t* cr, FrameSize size, double groundY) {
   }
   // The grass the boss lies on.
   cairo_rectangle(cr, 0, groundY - 4, w, h - groundY + 4);
-  cairo_pattern_t* grass = cairo_pattern_create_linear(0, groundY - 4, 0, h);
-  AddStop(grass, 0.0, Hex(0x7CB84A));
-  AddStop(grass, 1.0, Hex(0x4E8A34));
-  cairo_set_source(cr, grass);
-  cairo_fill(cr);
-  cairo_pattern_destroy(grass);
+  Gradient::Linear(0, groundY - 4, 0, h, {{0.0, Hex(0x7CB84A)}, {1.0, Hex(0x4E8A34)}}).Fill(cr);
   for (int i = 0; i < 60; ++i) {
     const double x = Hash01(92, i) * w;
     const double y = groundY - 2 + Hash01(93, i) * (h - groundY);

@@ -4,20 +4,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "tools/contentkit/paint_gradient.h"
+
 namespace zorvik_tools::paint {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-// A radial gradient with a smooth falloff from `inner` to `outer` radius.
-cairo_pattern_t* Falloff(double cx, double cy, double inner, double outer, Rgb colour, double alpha) {
-  cairo_pattern_t* pattern = cairo_pattern_create_radial(cx, cy, inner, cx, cy, outer);
-  for (int i = 0; i <= 8; ++i) {
-    const double t = i / 8.0;
-    AddStop(pattern, t, colour, alpha * (1 - t) * (1 - t));
-  }
-  return pattern;
-}
 
 }  // namespace
 
@@ -41,18 +33,13 @@ void Sparkle(cairo_t* cr, double cx, double cy, double radius, int rays, Rgb col
     const double width = std::max(0.8, radius * 0.12);
     cairo_save(cr);
     cairo_rotate(cr, 2 * kPi * i / rays);
-    cairo_pattern_t* ray = cairo_pattern_create_linear(0, 0, 0, -length);
-    AddStop(ray, 0, colour, alpha);
-    AddStop(ray, 0.4, colour, alpha * 0.45);
-    AddStop(ray, 1, colour, 0);
     cairo_move_to(cr, 0, 0);
     cairo_line_to(cr, -width, -length * 0.25);
     cairo_line_to(cr, 0, -length);
     cairo_line_to(cr, width, -length * 0.25);
     cairo_close_path(cr);
-    cairo_set_source(cr, ray);
-    cairo_fill(cr);
-    cairo_pattern_destroy(ray);
+    Gradient::Linear(0, 0, 0, -length, {{0, colour, alpha}, {0.4, colour, alpha * 0.45}, {1, colour, 0}})
+        .Fill(cr);
     cairo_restore(cr);
   }
   cairo_restore(cr);
@@ -62,12 +49,12 @@ void Sparkle(cairo_t* cr, double cx, double cy, double radius, int rays, Rgb col
 
 void GlowRing(cairo_t* cr, double cx, double cy, double radius, double width, Rgb colour, double alpha) {
   const double inner = std::max(0.0, radius - width);
-  cairo_pattern_t* ring = cairo_pattern_create_radial(cx, cy, inner, cx, cy, radius + width);
+  Gradient ring = Gradient::Radial(cx, cy, inner, cx, cy, radius + width);
   const double middle = (radius - inner) / (radius + width - inner);
   for (int i = 0; i <= 8; ++i) {
     const double t = i / 8.0;
     const double fromMiddle = t < middle ? (middle - t) / middle : (t - middle) / (1 - middle);
-    AddStop(ring, t, colour, alpha * (1 - fromMiddle) * (1 - fromMiddle));
+    ring.Add(t, colour, alpha * (1 - fromMiddle) * (1 - fromMiddle));
   }
   // Only the band is filled: the inside of a wide ring would cost as much again.
   cairo_save(cr);
@@ -78,10 +65,8 @@ void GlowRing(cairo_t* cr, double cx, double cy, double radius, double width, Rg
     Circle(cr, cx, cy, inner);
   }
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  cairo_set_source(cr, ring);
-  cairo_fill(cr);
+  ring.Fill(cr);
   cairo_restore(cr);
-  cairo_pattern_destroy(ring);
 }
 
 void SmokePuff(cairo_t* cr, double cx, double cy, double radius, Rgb colour, double alpha, uint32_t seed,
@@ -96,15 +81,11 @@ void SmokePuff(cairo_t* cr, double cx, double cy, double radius, Rgb colour, dou
     const double x = cx + std::cos(a) * d;
     const double y = cy + std::sin(a) * d;
     // Lit from the top left: a lighter spot offset that way inside each blob.
-    cairo_pattern_t* blob = cairo_pattern_create_radial(x - r * 0.3, y - r * 0.3, 0, x, y, r);
-    AddStop(blob, 0, Lighter(colour, 0.35), 1);
-    AddStop(blob, 0.55, colour, 0.8);
-    AddStop(blob, 1, Darker(colour, 0.15), 0);
     cairo_new_path(cr);
     Circle(cr, x, y, r);
-    cairo_set_source(cr, blob);
-    cairo_fill(cr);
-    cairo_pattern_destroy(blob);
+    Gradient::Radial(x - r * 0.3, y - r * 0.3, 0, x, y, r,
+                     {{0, Lighter(colour, 0.35), 1}, {0.55, colour, 0.8}, {1, Darker(colour, 0.15), 0}})
+        .Fill(cr);
   }
   cairo_pop_group_to_source(cr);
   cairo_paint_with_alpha(cr, alpha);
@@ -181,10 +162,7 @@ void Flame(cairo_t* cr, double cx, double cy, double width, double height, Rgb c
   cairo_arc(cr, cx, cy, r, 0, kPi);
   cairo_curve_to(cr, cx - r * 1.1, cy - r * 0.6, cx - r * 0.3, cy - height * 0.55, cx, cy - height);
   cairo_close_path(cr);
-  cairo_pattern_t* body = Falloff(cx, cy - r * 0.3, 0, height * 0.95, colour, alpha);
-  cairo_set_source(cr, body);
-  cairo_fill(cr);
-  cairo_pattern_destroy(body);
+  SoftFalloff(cx, cy - r * 0.3, 0, height * 0.95, colour, alpha).Fill(cr);
   cairo_restore(cr);
   RadialGlow(cr, cx, cy - r * 0.2, r * 0.9, Lighter(colour, 0.6), alpha * 0.8);
 }

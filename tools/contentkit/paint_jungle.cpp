@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/contentkit/paint_gradient.h"
+
 namespace zorvik_tools::paint {
 
 namespace {
@@ -40,13 +42,11 @@ void Leaf(cairo_t* cr, double x, double y, double angle, double length, const Le
   cairo_identity_matrix(cr);
   double x1, y1, x2, y2;
   cairo_path_extents(cr, &x1, &y1, &x2, &y2);
-  cairo_pattern_t* light = cairo_pattern_create_linear(x1, y1, x2, y2);
-  cairo_pattern_add_color_stop_rgba(light, 0, 1, 1, 0.85, 0.3 * style.alpha);
-  cairo_pattern_add_color_stop_rgba(light, 0.5, 1, 1, 0.85, 0);
-  AddStop(light, 1, Hex(0x102008), 0.3 * style.alpha);
-  cairo_set_source(cr, light);
-  cairo_paint(cr);
-  cairo_pattern_destroy(light);
+  Gradient::Linear(x1, y1, x2, y2,
+                   {{0, Rgb{1, 1, 0.85}, 0.3 * style.alpha},
+                    {0.5, Rgb{1, 1, 0.85}, 0},
+                    {1, Hex(0x102008), 0.3 * style.alpha}})
+      .Paint(cr);
   cairo_restore(cr);
   if (style.outline > 0) {
     SetSource(cr, OutlineOf(style.colour), style.alpha);

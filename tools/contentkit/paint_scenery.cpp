@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/contentkit/paint_gradient.h"
 #include "tools/contentkit/paint_screens.h"
 
 namespace zorvik_tools::paint {
@@ -38,14 +39,10 @@ void CloudPuffs(cairo_t* cr, double cx, double cy, double width, double height, 
         SetSource(cr, Darker(colour, 0.12));
         cairo_fill(cr);
       } else {
-        cairo_pattern_t* lit = cairo_pattern_create_radial(px - r * 0.35, py - r * 0.45, r * 0.1, px, py, r);
-        AddStop(lit, 0, Lighter(colour, 0.5));
-        AddStop(lit, 0.7, colour);
-        AddStop(lit, 1, colour, 0.0);
-        cairo_set_source(cr, lit);
         Circle(cr, px, py, r);
-        cairo_fill(cr);
-        cairo_pattern_destroy(lit);
+        Gradient::Radial(px - r * 0.35, py - r * 0.45, r * 0.1, px, py, r,
+                         {{0, Lighter(colour, 0.5)}, {0.7, colour}, {1, colour, 0.0}})
+            .Fill(cr);
       }
     }
   }
@@ -58,13 +55,7 @@ void CloudPuffs(cairo_t* cr, double cx, double cy, double width, double height, 
 void Sky(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb horizon) {
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);
-  cairo_pattern_t* sky = cairo_pattern_create_linear(0, y, 0, y + h);
-  AddStop(sky, 0, top);
-  AddStop(sky, 0.65, Mix(top, horizon, 0.7));
-  AddStop(sky, 1, horizon);
-  cairo_set_source(cr, sky);
-  cairo_fill(cr);
-  cairo_pattern_destroy(sky);
+  Gradient::Linear(0, y, 0, y + h, {{0, top}, {0.65, Mix(top, horizon, 0.7)}, {1, horizon}}).Fill(cr);
   cairo_rectangle(cr, x, y, w, h);
   cairo_clip(cr);
   RadialGlow(cr, x + w * 0.12, y + h * 0.08, std::max(w, h) * 0.55, Hex(0xFFF2C0), 0.55);
@@ -108,12 +99,7 @@ void Hills(cairo_t* cr, double width, double ridge, double amplitude, double bot
   cairo_close_path(cr);
   double x1, y1, x2, y2;
   cairo_path_extents(cr, &x1, &y1, &x2, &y2);
-  cairo_pattern_t* fill = cairo_pattern_create_linear(0, y1, 0, y2);
-  AddStop(fill, 0, Lighter(colour, 0.12));
-  AddStop(fill, 1, Darker(colour, 0.15));
-  cairo_set_source(cr, fill);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(fill);
+  Gradient::Linear(0, y1, 0, y2, {{0, Lighter(colour, 0.12)}, {1, Darker(colour, 0.15)}}).FillPreserve(cr);
   SetSource(cr, OutlineOf(colour), 0.5);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
@@ -154,14 +140,9 @@ void Canopy(cairo_t* cr, double x0, double width, double top, double bottom, Rgb
       const double lr = c.r * (0.42 + 0.16 * Hash01(seed + 5, int(i), lobe));
       cairo_new_path(cr);
       Circle(cr, lx, ly, lr);
-      cairo_pattern_t* crown =
-          cairo_pattern_create_radial(lx - lr * 0.4, ly - lr * 0.5, lr * 0.1, lx, ly, lr);
-      AddStop(crown, 0, Lighter(tint, 0.22));
-      AddStop(crown, 0.8, tint);
-      AddStop(crown, 1, Darker(tint, 0.22));
-      cairo_set_source(cr, crown);
-      cairo_fill_preserve(cr);
-      cairo_pattern_destroy(crown);
+      Gradient::Radial(lx - lr * 0.4, ly - lr * 0.5, lr * 0.1, lx, ly, lr,
+                       {{0, Lighter(tint, 0.22)}, {0.8, tint}, {1, Darker(tint, 0.22)}})
+          .FillPreserve(cr);
       SetSource(cr, OutlineOf(tint), 0.45);
       cairo_set_line_width(cr, 1.2);
       cairo_stroke(cr);

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "tools/contentkit/paint_gradient.h"
+
 namespace zorvik_tools::paint {
 
 namespace {
@@ -49,10 +51,10 @@ cairo_font_face_t* LoadedFace(Typeface face) {
 
 // Straight-alpha pixels from `texel(x, y)` -> (colour, alpha), as a surface
 // the caller paints through a path.
-cairo_surface_t* TexelSurface(int width, int height, const std::function<Rgb(int x, int y)>& texel) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
+SurfacePtr TexelSurface(int width, int height, const std::function<Rgb(int x, int y)>& texel) {
+  SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+  unsigned char* data = cairo_image_surface_get_data(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
   for (int y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * size_t(stride));
     for (int x = 0; x < width; ++x) {
@@ -61,20 +63,19 @@ cairo_surface_t* TexelSurface(int width, int height, const std::function<Rgb(int
                (uint32_t(std::lround(Clamp01(c.g) * 255)) << 8) | uint32_t(std::lround(Clamp01(c.b) * 255));
     }
   }
-  cairo_surface_mark_dirty(surface);
+  cairo_surface_mark_dirty(surface.get());
   return surface;
 }
 
 // Fills the current path (kept) from a texel function over the rectangle.
 void FillTexels(cairo_t* cr, double x, double y, double w, double h,
                 const std::function<Rgb(int, int)>& texel) {
-  cairo_surface_t* surface =
+  const SurfacePtr surface =
       TexelSurface(std::max(1, int(std::ceil(w))), std::max(1, int(std::ceil(h))), texel);
   cairo_save(cr);
-  cairo_set_source_surface(cr, surface, x, y);
+  cairo_set_source_surface(cr, surface.get(), x, y);
   cairo_fill_preserve(cr);
   cairo_restore(cr);
-  cairo_surface_destroy(surface);
 }
 
 // Every pixel of the canvas through `change` (straight colour, alpha kept).
@@ -144,7 +145,7 @@ void DrawLabel(const Canvas& canvas, std::string_view utf8, double cx, double ba
   }
   cairo_new_path(cr);
   CentredTextPath(cr, utf8, cx, baseline);
-  cairo_path_t* letters = cairo_copy_path(cr);
+  const PathPtr letters(cairo_copy_path(cr));
 
   if (style.shadowAlpha > 0) {
     ShadowStyle shadow;
@@ -153,7 +154,7 @@ void DrawLabel(const Canvas& canvas, std::string_view utf8, double cx, double ba
     shadow.blur = 1.8;
     shadow.alpha = style.shadowAlpha;
     SoftShadow(
-        canvas, [&](cairo_t* c) { cairo_append_path(c, letters); }, shadow);
+        canvas, [&](cairo_t* c) { cairo_append_path(c, letters.get()); }, shadow);
   }
   if (style.outlineWidth > 0) {
     SetSource(cr, style.outline);
@@ -161,13 +162,8 @@ void DrawLabel(const Canvas& canvas, std::string_view utf8, double cx, double ba
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
   }
-  cairo_pattern_t* fill = cairo_pattern_create_linear(0, baseline - style.size * 0.75, 0, baseline);
-  AddStop(fill, 0, style.top);
-  AddStop(fill, 1, style.bottom);
-  cairo_set_source(cr, fill);
-  cairo_fill(cr);
-  cairo_pattern_destroy(fill);
-  cairo_path_destroy(letters);
+  Gradient::Linear(0, baseline - style.size * 0.75, 0, baseline, {{0, style.top}, {1, style.bottom}})
+      .Fill(cr);
   cairo_restore(cr);
 }
 
@@ -311,15 +307,11 @@ void WoodFrame(const Canvas& canvas, double x, double y, double w, double h, dou
   // A bevel: the frame's inner edge catches light at the bottom right and
   // shades at the top left, so the recess reads as lower.
   RoundedRect(cr, x + border - 1.5, y + border - 1.5, w - 2 * border + 3, h - 2 * border + 3, r * 0.4 + 1);
-  cairo_pattern_t* bevel =
-      cairo_pattern_create_linear(x + border, y + border, x + w - border, y + h - border);
-  AddStop(bevel, 0, Darker(kWood, 0.6), 0.9);
-  AddStop(bevel, 0.5, Darker(kWood, 0.3), 0.4);
-  AddStop(bevel, 1, Lighter(kWood, 0.4), 0.8);
-  cairo_set_source(cr, bevel);
   cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-  cairo_pattern_destroy(bevel);
+  Gradient::Linear(
+      x + border, y + border, x + w - border, y + h - border,
+      {{0, Darker(kWood, 0.6), 0.9}, {0.5, Darker(kWood, 0.3), 0.4}, {1, Lighter(kWood, 0.4), 0.8}})
+      .Stroke(cr);
   cairo_restore(cr);
 }
 
@@ -355,13 +347,9 @@ void Recess(cairo_t* cr, double x, double y, double w, double h, double radius, 
   cairo_fill_preserve(cr);
   cairo_clip_preserve(cr);
   // Inner shadow from the top left rim.
-  cairo_pattern_t* inner =
-      cairo_pattern_create_linear(x, y, x + std::min(w, h) * 0.35, y + std::min(w, h) * 0.35);
-  AddStop(inner, 0, Hex(0x1E1208), 0.45);
-  AddStop(inner, 1, Hex(0x1E1208), 0);
-  cairo_set_source(cr, inner);
-  cairo_paint(cr);
-  cairo_pattern_destroy(inner);
+  Gradient::Linear(x, y, x + std::min(w, h) * 0.35, y + std::min(w, h) * 0.35,
+                   {{0, Hex(0x1E1208), 0.45}, {1, Hex(0x1E1208), 0}})
+      .Paint(cr);
   cairo_reset_clip(cr);
   SetSource(cr, Lighter(base, 0.4), 0.55);
   cairo_set_line_width(cr, 1.5);
@@ -394,12 +382,7 @@ void DrawButton(const Canvas& canvas, ButtonMaterial material, ButtonState state
       SoftShadow(canvas, shape, {1.5, 2, 2, 0.35, Hex(0x1E1208)});
       cairo_new_path(cr);
       shape(cr);
-      cairo_pattern_t* fill = cairo_pattern_create_linear(0, y, 0, y + h);
-      AddStop(fill, 0, Hex(0xEBCB8E));
-      AddStop(fill, 1, Hex(0xCF9F5C));
-      cairo_set_source(cr, fill);
-      cairo_fill_preserve(cr);
-      cairo_pattern_destroy(fill);
+      Gradient::Linear(0, y, 0, y + h, {{0, Hex(0xEBCB8E)}, {1, Hex(0xCF9F5C)}}).FillPreserve(cr);
       LightFromTopLeft(cr, 0.35, 0.2);
       Outline(cr, Hex(0xB07A3A), 1.8);
       cairo_new_path(cr);
@@ -420,13 +403,8 @@ void DrawButton(const Canvas& canvas, ButtonMaterial material, ButtonState state
       cairo_new_path(cr);
       shape(cr);
       const Rgb jade = Hex(0x3E9A3A);
-      cairo_pattern_t* fill = cairo_pattern_create_linear(0, y, 0, y + h);
-      AddStop(fill, 0, Lighter(jade, 0.35));
-      AddStop(fill, 0.5, jade);
-      AddStop(fill, 1, Darker(jade, 0.3));
-      cairo_set_source(cr, fill);
-      cairo_fill_preserve(cr);
-      cairo_pattern_destroy(fill);
+      Gradient::Linear(0, y, 0, y + h, {{0, Lighter(jade, 0.35)}, {0.5, jade}, {1, Darker(jade, 0.3)}})
+          .FillPreserve(cr);
       LightFromTopLeft(cr, 0.35, 0.25);
       Outline(cr, jade, 2.0);
       cairo_new_path(cr);
@@ -521,25 +499,17 @@ void MedalCoin(cairo_t* cr, double cx, double cy, double r, Rgb metal) {
   cairo_save(cr);
   cairo_new_path(cr);
   Circle(cr, cx, cy, r);
-  cairo_pattern_t* rim = cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r);
-  AddStop(rim, 0, Lighter(metal, 0.55));
-  AddStop(rim, 0.45, metal);
-  AddStop(rim, 1, Darker(metal, 0.45));
-  cairo_set_source(cr, rim);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(rim);
+  Gradient::Linear(cx - r, cy - r, cx + r, cy + r,
+                   {{0, Lighter(metal, 0.55)}, {0.45, metal}, {1, Darker(metal, 0.45)}})
+      .FillPreserve(cr);
   Outline(cr, metal, std::max(1.2, r * 0.06));
   cairo_new_path(cr);
 
   // The face is sunken: shaded the other way round.
   Circle(cr, cx, cy, r * 0.76);
-  cairo_pattern_t* face = cairo_pattern_create_linear(cx - r, cy - r, cx + r, cy + r);
-  AddStop(face, 0, Darker(metal, 0.25));
-  AddStop(face, 0.55, metal);
-  AddStop(face, 1, Lighter(metal, 0.3));
-  cairo_set_source(cr, face);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(face);
+  Gradient::Linear(cx - r, cy - r, cx + r, cy + r,
+                   {{0, Darker(metal, 0.25)}, {0.55, metal}, {1, Lighter(metal, 0.3)}})
+      .FillPreserve(cr);
   SetSource(cr, Darker(metal, 0.4), 0.6);
   cairo_set_line_width(cr, std::max(0.8, r * 0.04));
   cairo_stroke(cr);

@@ -12,6 +12,7 @@
 
 #include "tools/contentkit/content_output.h"
 #include "tools/contentkit/paint.h"
+#include "tools/contentkit/paint_gradient.h"
 #include "tools/contentkit/paint_jungle.h"
 
 namespace {
@@ -28,13 +29,8 @@ constexpr int kH = 600;
 // ---------------------------------------------------------------- scenery
 
 void VerticalGradient(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double alpha = 1.0) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
-  paint::AddStop(g, 0, top, alpha);
-  paint::AddStop(g, 1, bottom, alpha);
-  cairo_set_source(cr, g);
   cairo_rectangle(cr, 0, y0, kW, y1 - y0);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  paint::Gradient::Linear(0, y0, 0, y1, {{0, top, alpha}, {1, bottom, alpha}}).Fill(cr);
 }
 
 // A far line of hills, treetops or peaks: everything below a noisy edge.
@@ -68,13 +64,10 @@ void Trunk(cairo_t* cr, double x, double groundY, double width, double lean, Rgb
   // Light on the left of the bark.
   double x1, y1, x2, y2;
   cairo_path_extents(cr, &x1, &y1, &x2, &y2);
-  cairo_pattern_t* light = cairo_pattern_create_linear(x1, 0, x2, 0);
-  cairo_pattern_add_color_stop_rgba(light, 0, 1, 0.95, 0.8, 0.18);
-  cairo_pattern_add_color_stop_rgba(light, 0.5, 1, 0.95, 0.8, 0);
-  paint::AddStop(light, 1, paint::Hex(0x000000), 0.2);
-  cairo_set_source(cr, light);
-  cairo_fill(cr);
-  cairo_pattern_destroy(light);
+  paint::Gradient::Linear(
+      x1, 0, x2, 0,
+      {{0, Rgb{1, 0.95, 0.8}, 0.18}, {0.5, Rgb{1, 0.95, 0.8}, 0}, {1, paint::Hex(0x000000), 0.2}})
+      .Fill(cr);
 }
 
 // Clusters of soft leaves, without outlines: foliage further away.
@@ -102,35 +95,24 @@ void LightRays(cairo_t* cr, int count, double alpha, uint32_t seed) {
     cairo_line_to(cr, x + w + 520, kH + 10);
     cairo_line_to(cr, x + 420, kH + 10);
     cairo_close_path(cr);
-    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, kH);
-    cairo_pattern_add_color_stop_rgba(fade, 0, 1, 0.95, 0.75, alpha);
-    cairo_pattern_add_color_stop_rgba(fade, 1, 1, 0.95, 0.75, 0);
-    cairo_set_source(cr, fade);
-    cairo_fill(cr);
-    cairo_pattern_destroy(fade);
+    paint::Gradient::Linear(0, 0, 0, kH, {{0, Rgb{1, 0.95, 0.75}, alpha}, {1, Rgb{1, 0.95, 0.75}, 0}})
+        .Fill(cr);
   }
   cairo_restore(cr);
 }
 
 void MistBand(cairo_t* cr, double y, double height, Rgb colour, double alpha) {
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, y - height / 2, 0, y + height / 2);
-  paint::AddStop(g, 0, colour, 0);
-  paint::AddStop(g, 0.5, colour, alpha);
-  paint::AddStop(g, 1, colour, 0);
-  cairo_set_source(cr, g);
   cairo_rectangle(cr, 0, y - height / 2, kW, height);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  paint::Gradient::Linear(0, y - height / 2, 0, y + height / 2,
+                          {{0, colour, 0}, {0.5, colour, alpha}, {1, colour, 0}})
+      .Fill(cr);
 }
 
 // Darkens the edges a little so the eye settles on the field.
 void Vignette(cairo_t* cr, double alpha) {
-  cairo_pattern_t* v = cairo_pattern_create_radial(kW / 2.0, kH / 2.0, 200, kW / 2.0, kH / 2.0, 560);
-  paint::AddStop(v, 0, paint::Hex(0x0E0A06), 0);
-  paint::AddStop(v, 1, paint::Hex(0x0E0A06), alpha);
-  cairo_set_source(cr, v);
-  cairo_paint(cr);
-  cairo_pattern_destroy(v);
+  paint::Gradient::Radial(kW / 2.0, kH / 2.0, 200, kW / 2.0, kH / 2.0, 560,
+                          {{0, paint::Hex(0x0E0A06), 0}, {1, paint::Hex(0x0E0A06), alpha}})
+      .Paint(cr);
 }
 
 // Grassy banks coming in from both sides from `top` down, with reeds standing on them.
@@ -217,13 +199,8 @@ void OpenWater(cairo_t* cr) {
   // The far shore melts into the water.
   cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-  cairo_pattern_t* shore = cairo_pattern_create_linear(0, 120, 0, 175);
-  cairo_pattern_add_color_stop_rgba(shore, 0, 0, 0, 0, 0);
-  cairo_pattern_add_color_stop_rgba(shore, 1, 0, 0, 0, 1);
-  cairo_set_source(cr, shore);
   cairo_rectangle(cr, 0, 120, kW, kH);
-  cairo_fill(cr);
-  cairo_pattern_destroy(shore);
+  paint::Gradient::Linear(0, 120, 0, 175, {{0, Rgb{0, 0, 0}, 0}, {1, Rgb{0, 0, 0}, 1}}).Fill(cr);
   cairo_restore(cr);
   FoliageBand(cr, 15, 60, 60, 80, paint::Hex(0x4A7040), 43, 0.85);
   BanksWithReeds(cr, 120, 90, 40, 200, 45);

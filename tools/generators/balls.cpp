@@ -14,6 +14,7 @@
 
 #include "tools/contentkit/content_output.h"
 #include "tools/contentkit/paint.h"
+#include "tools/contentkit/paint_gradient.h"
 
 namespace {
 
@@ -29,15 +30,13 @@ constexpr double kRadius = 12.0;
 
 // A ball body shaded the same from every side: lighter inside, deeper at the rim.
 void EvenBody(cairo_t* cr, double cx, double cy, double r, Rgb base) {
-  cairo_pattern_t* body = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
-  paint::AddStop(body, 0.0, paint::Lighter(base, 0.25));
-  paint::AddStop(body, 0.55, base);
-  paint::AddStop(body, 0.9, paint::Darker(base, 0.3));
-  paint::AddStop(body, 1.0, paint::Darker(base, 0.45));
-  cairo_set_source(cr, body);
   paint::Circle(cr, cx, cy, r);
-  cairo_fill(cr);
-  cairo_pattern_destroy(body);
+  paint::Gradient::Radial(cx, cy, 0, cx, cy, r,
+                          {{0.0, paint::Lighter(base, 0.25)},
+                           {0.55, base},
+                           {0.9, paint::Darker(base, 0.3)},
+                           {1.0, paint::Darker(base, 0.45)}})
+      .Fill(cr);
 }
 
 void Rim(cairo_t* cr, double cx, double cy, double r, Rgb base, double width = 1.5) {
@@ -113,15 +112,13 @@ void CoinBall(cairo_t* cr) {
 // drawn on top reads; frost needles at the rim show it turning.
 void IceBall(cairo_t* cr) {
   const Rgb ice = paint::Hex(0x8FD8F2);
-  cairo_pattern_t* body = cairo_pattern_create_radial(kCentre, kCentre, 0, kCentre, kCentre, kRadius);
-  paint::AddStop(body, 0.0, paint::Hex(0x2E7FB8), 0.95);
-  paint::AddStop(body, 0.5, paint::Hex(0x4FA9D8), 0.92);
-  paint::AddStop(body, 0.85, paint::Lighter(ice, 0.35), 0.9);
-  paint::AddStop(body, 1.0, paint::Lighter(ice, 0.6), 0.95);
-  cairo_set_source(cr, body);
   paint::Circle(cr, kCentre, kCentre, kRadius);
-  cairo_fill(cr);
-  cairo_pattern_destroy(body);
+  paint::Gradient::Radial(kCentre, kCentre, 0, kCentre, kCentre, kRadius,
+                          {{0.0, paint::Hex(0x2E7FB8), 0.95},
+                           {0.5, paint::Hex(0x4FA9D8), 0.92},
+                           {0.85, paint::Lighter(ice, 0.35), 0.9},
+                           {1.0, paint::Lighter(ice, 0.6), 0.95}})
+      .Fill(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int i = 0; i < 6; ++i) {
     const double a = i * kPi / 3 + 0.2;
@@ -211,14 +208,9 @@ void TopLight(cairo_t* cr, double sheen, double spot, double bounce) {
   cairo_save(cr);
   paint::Circle(cr, kCentre, kCentre, kRadius - 1.2);
   cairo_clip(cr);
-  cairo_pattern_t* crescent = cairo_pattern_create_radial(kCentre - 3, kCentre - 3, kRadius - 2, kCentre - 3,
-                                                          kCentre - 3, kRadius + 3);
-  cairo_pattern_add_color_stop_rgba(crescent, 0, 1, 1, 1, 0);
-  cairo_pattern_add_color_stop_rgba(crescent, 0.5, 1, 1, 1, bounce);
-  cairo_pattern_add_color_stop_rgba(crescent, 1, 1, 1, 1, 0);
-  cairo_set_source(cr, crescent);
-  cairo_paint(cr);
-  cairo_pattern_destroy(crescent);
+  paint::Gradient::Radial(kCentre - 3, kCentre - 3, kRadius - 2, kCentre - 3, kCentre - 3, kRadius + 3,
+                          {{0, Rgb{1, 1, 1}, 0}, {0.5, Rgb{1, 1, 1}, bounce}, {1, Rgb{1, 1, 1}, 0}})
+      .Paint(cr);
   cairo_restore(cr);
 }
 

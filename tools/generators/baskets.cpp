@@ -18,6 +18,7 @@
 
 #include "tools/contentkit/content_output.h"
 #include "tools/contentkit/paint.h"
+#include "tools/contentkit/paint_gradient.h"
 
 namespace {
 
@@ -117,12 +118,10 @@ void DrawBody(cairo_t* cr, int frame, Rgb colour, bool picked) {
   paint::FillMetalShape(cr, paint::kBrass, 37, 1.2);
   // The empty bowl: dark glass tinted with the basket's colour.
   BowlPath(cr);
-  cairo_pattern_t* inside = cairo_pattern_create_linear(0, 20, 0, 72);
-  paint::AddStop(inside, 0, paint::Mix(paint::Hex(0x1E1830), colour, 0.15), 0.55);
-  paint::AddStop(inside, 1, paint::Mix(paint::Hex(0x1E1830), colour, 0.3), 0.8);
-  cairo_set_source(cr, inside);
-  cairo_fill(cr);
-  cairo_pattern_destroy(inside);
+  paint::Gradient::Linear(0, 20, 0, 72,
+                          {{0, paint::Mix(paint::Hex(0x1E1830), colour, 0.15), 0.55},
+                           {1, paint::Mix(paint::Hex(0x1E1830), colour, 0.3), 0.8}})
+      .Fill(cr);
   RimEllipse(cr, kPi, 2 * kPi);
   paint::SetSource(cr, paint::Darker(paint::kBrass, 0.25));
   cairo_set_line_width(cr, 3);
@@ -136,13 +135,10 @@ void DrawLiquid(cairo_t* cr, int frame, Rgb colour) {
   cairo_save(cr);
   ApplyWobble(cr, frame, kLiquidTop);
   BowlPath(cr, kGlassWall);
-  cairo_pattern_t* body = cairo_pattern_create_linear(5, 21, 75, 70);
-  paint::AddStop(body, 0, paint::Lighter(colour, 0.3), 0.92);
-  paint::AddStop(body, 0.5, colour, 0.92);
-  paint::AddStop(body, 1, paint::Darker(colour, 0.35), 0.95);
-  cairo_set_source(cr, body);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(body);
+  paint::Gradient::Linear(
+      5, 21, 75, 70,
+      {{0, paint::Lighter(colour, 0.3), 0.92}, {0.5, colour, 0.92}, {1, paint::Darker(colour, 0.35), 0.95}})
+      .FillPreserve(cr);
   cairo_clip(cr);
   const double t = double(frame) / (kCatchFrames - 1);
   const double slosh = 6 * std::sin(kPi * 2 * t) * (1 - t);

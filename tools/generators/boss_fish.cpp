@@ -12,6 +12,7 @@
 #include "tools/contentkit/content_output.h"
 #include "tools/contentkit/paint.h"
 #include "tools/contentkit/paint_figure.h"
+#include "tools/contentkit/paint_gradient.h"
 
 namespace {
 
@@ -211,13 +212,9 @@ vantor::RawImage WaterTile(int frame) {
   cairo_line_to(cr, kWaterTile.width, kWaterTile.height);
   cairo_line_to(cr, 0, kWaterTile.height);
   cairo_close_path(cr);
-  cairo_pattern_t* body = cairo_pattern_create_linear(0, kSurface - 4, 0, kWaterTile.height);
-  AddStop(body, 0.0, Hex(0x6FD0D8), 0.45);
-  AddStop(body, 0.4, Hex(0x2E8FB0), 0.6);
-  AddStop(body, 1.0, Hex(0x1E6A90), 0.82);
-  cairo_set_source(cr, body);
-  cairo_fill(cr);
-  cairo_pattern_destroy(body);
+  Gradient::Linear(0, kSurface - 4, 0, kWaterTile.height,
+                   {{0.0, Hex(0x6FD0D8), 0.45}, {0.4, Hex(0x2E8FB0), 0.6}, {1.0, Hex(0x1E6A90), 0.82}})
+      .Fill(cr);
 
   // Light ripples under the surface, drifting with the waves.
   for (int i = 0; i < 6; ++i) {

@@ -7,6 +7,7 @@
 #include "tools/contentkit/content_output.h"
 #include "tools/contentkit/paint.h"
 #include "tools/contentkit/paint_figure.h"
+#include "tools/contentkit/paint_gradient.h"
 
 namespace {
 
@@ -41,14 +42,9 @@ void BodyPath(cairo_t* cr, const Flask& f, double inset) {
 // The liquid filling the whole body, with a few bubbles and a glow inside.
 void DrawLiquid(cairo_t* cr, const Flask& f, Rgb colour) {
   BodyPath(cr, f, 1.5);
-  cairo_pattern_t* body = cairo_pattern_create_radial(f.Cx() - f.w * 0.15, f.Cy() - f.h * 0.1, f.w * 0.05,
-                                                      f.Cx(), f.Cy(), f.w * 0.55);
-  AddStop(body, 0.0, Lighter(colour, 0.45));
-  AddStop(body, 0.6, colour);
-  AddStop(body, 1.0, Darker(colour, 0.45));
-  cairo_set_source(cr, body);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(body);
+  Gradient::Radial(f.Cx() - f.w * 0.15, f.Cy() - f.h * 0.1, f.w * 0.05, f.Cx(), f.Cy(), f.w * 0.55,
+                   {{0.0, Lighter(colour, 0.45)}, {0.6, colour}, {1.0, Darker(colour, 0.45)}})
+      .FillPreserve(cr);
   cairo_save(cr);
   cairo_clip(cr);
   const double scale = f.w / 83.0;
@@ -85,12 +81,9 @@ void GlassPath(cairo_t* cr, const Flask& f) {
 // highlights from the top left, a lip and a cork.
 void DrawGlass(cairo_t* cr, const Flask& f) {
   GlassPath(cr, f);
-  cairo_pattern_t* tint = cairo_pattern_create_radial(f.Cx(), f.Cy(), f.w * 0.25, f.Cx(), f.Cy(), f.w * 0.55);
-  AddStop(tint, 0.0, Hex(0xE8FAFF), 0.05);
-  AddStop(tint, 1.0, kGlassEdge, 0.45);
-  cairo_set_source(cr, tint);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(tint);
+  Gradient::Radial(f.Cx(), f.Cy(), f.w * 0.25, f.Cx(), f.Cy(), f.w * 0.55,
+                   {{0.0, Hex(0xE8FAFF), 0.05}, {1.0, kGlassEdge, 0.45}})
+      .FillPreserve(cr);
   Outline(cr, kGlassEdge, 2.2);
   cairo_new_path(cr);
 
@@ -155,13 +148,8 @@ vantor::RawImage HealthBar() {
   Canvas canvas(196, 16);
   cairo_t* cr = canvas.Cr();
   RoundedRect(cr, 1, 1, 194, 14, 6);
-  cairo_pattern_t* body = cairo_pattern_create_linear(0, 1, 0, 15);
-  AddStop(body, 0.0, Hex(0xFF8A6A));
-  AddStop(body, 0.45, Hex(0xE23A2E));
-  AddStop(body, 1.0, Hex(0x9C1E1C));
-  cairo_set_source(cr, body);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(body);
+  Gradient::Linear(0, 1, 0, 15, {{0.0, Hex(0xFF8A6A)}, {0.45, Hex(0xE23A2E)}, {1.0, Hex(0x9C1E1C)}})
+      .FillPreserve(cr);
   Outline(cr, Hex(0xC8302A), 1.6);
   cairo_new_path(cr);
   RoundedRect(cr, 5, 3, 186, 4, 2);

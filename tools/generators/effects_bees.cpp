@@ -9,6 +9,7 @@
 #include "tools/contentkit/frame_sequence.h"
 #include "tools/contentkit/paint.h"
 #include "tools/contentkit/paint_fx.h"
+#include "tools/contentkit/paint_gradient.h"
 
 namespace {
 
@@ -79,12 +80,7 @@ void Wings(cairo_t* cr, const BeePose& pose) {
     cairo_scale(cr, 0.55, 1.0);
     paint::Circle(cr, 0, 0, 16);
     cairo_restore(cr);
-    cairo_pattern_t* membrane = cairo_pattern_create_linear(0, 0, 0, -31);
-    paint::AddStop(membrane, 0, kWing, 0.35);
-    paint::AddStop(membrane, 1, Hex(0xFFFFFF), 0.6);
-    cairo_set_source(cr, membrane);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(membrane);
+    paint::Gradient::Linear(0, 0, 0, -31, {{0, kWing, 0.35}, {1, Hex(0xFFFFFF), 0.6}}).FillPreserve(cr);
     paint::SetSource(cr, Hex(0x8FB8D8), 0.7);
     cairo_set_line_width(cr, 1.3);
     cairo_stroke(cr);

@@ -12,6 +12,7 @@
 #include "tools/contentkit/frame_sequence.h"
 #include "tools/contentkit/paint.h"
 #include "tools/contentkit/paint_fx.h"
+#include "tools/contentkit/paint_gradient.h"
 
 namespace {
 
@@ -243,13 +244,8 @@ void PaintCoinGain(cairo_t* cr, const FrameTime& time) {
   cairo_translate(cr, cx, y);
   cairo_scale(cr, std::max(0.08, spin), 1);
   paint::Circle(cr, 0, 0, 14);
-  cairo_pattern_t* gold = cairo_pattern_create_linear(-14, -14, 14, 14);
-  paint::AddStop(gold, 0, Hex(0xFFE98A));
-  paint::AddStop(gold, 0.5, Hex(0xF2B632));
-  paint::AddStop(gold, 1, Hex(0xB8741A));
-  cairo_set_source(cr, gold);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(gold);
+  paint::Gradient::Linear(-14, -14, 14, 14, {{0, Hex(0xFFE98A)}, {0.5, Hex(0xF2B632)}, {1, Hex(0xB8741A)}})
+      .FillPreserve(cr);
   paint::Outline(cr, Hex(0xD99A28), 2.0);
   cairo_new_path(cr);
   paint::Circle(cr, 0, 0, 9);

@@ -10,6 +10,7 @@
 #include "tools/contentkit/frame_sequence.h"
 #include "tools/contentkit/paint.h"
 #include "tools/contentkit/paint_fx.h"
+#include "tools/contentkit/paint_gradient.h"
 
 namespace {
 
@@ -165,12 +166,7 @@ void HintArrow(cairo_t* cr, const FrameTime& time, double direction) {
   };
   paint::RadialGlow(cr, 4, 0, 34, Hex(0xFFF0A0), 0.35 + 0.15 * std::sin(2 * kPi * time.Loop()));
   shape(cr);
-  cairo_pattern_t* body = cairo_pattern_create_linear(-26, 0, 30, 0);
-  paint::AddStop(body, 0, Hex(0xF5C842));
-  paint::AddStop(body, 1, Hex(0xFF9A2E));
-  cairo_set_source(cr, body);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(body);
+  paint::Gradient::Linear(-26, 0, 30, 0, {{0, Hex(0xF5C842)}, {1, Hex(0xFF9A2E)}}).FillPreserve(cr);
   paint::LightFromTopLeft(cr, 0.4, 0.25);
   paint::Outline(cr, Hex(0xE08A2A), 2.2);
   cairo_new_path(cr);

@@ -9,6 +9,7 @@
 #include "tools/contentkit/frame_sequence.h"
 #include "tools/contentkit/paint.h"
 #include "tools/contentkit/paint_fx.h"
+#include "tools/contentkit/paint_gradient.h"
 
 namespace {
 
@@ -41,12 +42,8 @@ void EyeShape(cairo_t* cr, double cx) {
 }
 
 void Veil(cairo_t* cr) {
-  cairo_pattern_t* veil = cairo_pattern_create_radial(400, 300, 150, 400, 300, 520);
-  paint::AddStop(veil, 0, Hex(0x0E1E12), 0.0);
-  paint::AddStop(veil, 1, Hex(0x0E1E12), 0.5);
-  cairo_set_source(cr, veil);
-  cairo_paint(cr);
-  cairo_pattern_destroy(veil);
+  paint::Gradient::Radial(400, 300, 150, 400, 300, 520, {{0, Hex(0x0E1E12), 0.0}, {1, Hex(0x0E1E12), 0.5}})
+      .Paint(cr);
 }
 
 void Staff(const paint::Canvas& canvas) {

@@ -10,6 +10,7 @@
 #include "tools/contentkit/frame_sequence.h"
 #include "tools/contentkit/paint.h"
 #include "tools/contentkit/paint_fx.h"
+#include "tools/contentkit/paint_gradient.h"
 
 namespace {
 
@@ -55,13 +56,9 @@ void Cracks(cairo_t* cr, double halfWidth, double halfHeight, int stage, uint32_
 // A translucent crust of ice, centred at the origin of the current transform.
 void IceCrust(cairo_t* cr, double width, double height, double radius) {
   paint::RoundedRect(cr, -width / 2, -height / 2, width, height, radius);
-  cairo_pattern_t* body = cairo_pattern_create_linear(-width / 2, -height / 2, width / 2, height / 2);
-  paint::AddStop(body, 0, kFrost, 0.85);
-  paint::AddStop(body, 0.5, kIce, 0.7);
-  paint::AddStop(body, 1, Hex(0x8FD3F0), 0.8);
-  cairo_set_source(cr, body);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(body);
+  paint::Gradient::Linear(-width / 2, -height / 2, width / 2, height / 2,
+                          {{0, kFrost, 0.85}, {0.5, kIce, 0.7}, {1, Hex(0x8FD3F0), 0.8}})
+      .FillPreserve(cr);
   paint::Outline(cr, Hex(0x9ADCF5), 2.0);
   cairo_new_path(cr);
   // Facets and a glint on the lit side.

@@ -9,6 +9,7 @@
 #include "tools/contentkit/content_output.h"
 #include "tools/contentkit/paint.h"
 #include "tools/contentkit/paint_fx.h"
+#include "tools/contentkit/paint_gradient.h"
 
 namespace {
 
@@ -54,17 +55,15 @@ void Words(const paint::Canvas& canvas, const std::string& text, double cx, doub
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke_preserve(cr);
   const double top = cy - ink.height / 2;
-  cairo_pattern_t* fill = cairo_pattern_create_linear(0, top, 0, top + ink.height);
-  paint::AddStop(fill, 0, style.top);
-  paint::AddStop(fill, 1, style.bottom);
-  cairo_set_source(cr, fill);
+  const paint::Gradient fill =
+      paint::Gradient::Linear(0, top, 0, top + ink.height, {{0, style.top}, {1, style.bottom}});
+  fill.SetSource(cr);
   if (style.weight > 0) {
     // A stroke in the fill itself makes a thin face chunky enough for a banner.
     cairo_set_line_width(cr, style.weight * 2);
     cairo_stroke_preserve(cr);
   }
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(fill);
   // The shine: the upper part of the letters a little lighter.
   cairo_save(cr);
   cairo_clip(cr);
@@ -135,12 +134,7 @@ void LogoCard(ContentOutput& out, int number, const std::string& title, const st
               const std::function<void(cairo_t*, double, double)>& emblem) {
   paint::Canvas canvas(800, 600);
   cairo_t* cr = canvas.Cr();
-  cairo_pattern_t* backdrop = cairo_pattern_create_radial(260, 180, 40, 400, 300, 620);
-  paint::AddStop(backdrop, 0, Hex(0x2F5A32));
-  paint::AddStop(backdrop, 1, Hex(0x0E1E12));
-  cairo_set_source(cr, backdrop);
-  cairo_paint(cr);
-  cairo_pattern_destroy(backdrop);
+  paint::Gradient::Radial(260, 180, 40, 400, 300, 620, {{0, Hex(0x2F5A32)}, {1, Hex(0x0E1E12)}}).Paint(cr);
   emblem(cr, 400, 240);
   Words(canvas, title, 400, 400, {.size = 52, .weight = 1.5});
   Words(canvas, subtitle, 400, 462,

@@ -20,6 +20,7 @@
 #include "game/data/field_geometry.h"
 #include "tools/contentkit/content_output.h"
 #include "tools/contentkit/paint.h"
+#include "tools/contentkit/paint_gradient.h"
 #include "tools/contentkit/paint_jungle.h"
 
 namespace {
@@ -203,23 +204,17 @@ void FramePath(cairo_t* cr, const Layout& l) {
 
 void Recess(cairo_t* cr, double x, double y, double w, double h, double radius) {
   paint::RoundedRect(cr, x, y, w, h, radius);
-  cairo_pattern_t* inset = cairo_pattern_create_linear(0, y, 0, y + h);
-  paint::AddStop(inset, 0, paint::Darker(kRecess, 0.4), 0.92);
-  paint::AddStop(inset, 0.3, kRecess, 0.85);
-  paint::AddStop(inset, 1, paint::Lighter(kRecess, 0.1), 0.8);
-  cairo_set_source(cr, inset);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(inset);
+  paint::Gradient::Linear(
+      0, y, 0, y + h,
+      {{0, paint::Darker(kRecess, 0.4), 0.92}, {0.3, kRecess, 0.85}, {1, paint::Lighter(kRecess, 0.1), 0.8}})
+      .FillPreserve(cr);
   // A carved edge: dark along the top left, catching light at the bottom right.
   cairo_save(cr);
   cairo_clip_preserve(cr);
   cairo_set_line_width(cr, 2);
-  cairo_pattern_t* edge = cairo_pattern_create_linear(x, y, x + w * 0.3, y + h);
-  paint::AddStop(edge, 0, paint::Hex(0x140C06), 0.9);
-  paint::AddStop(edge, 1, paint::Hex(0xF0D0A0), 0.5);
-  cairo_set_source(cr, edge);
-  cairo_stroke(cr);
-  cairo_pattern_destroy(edge);
+  paint::Gradient::Linear(x, y, x + w * 0.3, y + h,
+                          {{0, paint::Hex(0x140C06), 0.9}, {1, paint::Hex(0xF0D0A0), 0.5}})
+      .Stroke(cr);
   cairo_restore(cr);
 }
 
@@ -247,12 +242,9 @@ void WoodBoard(const paint::Canvas& canvas, const std::function<void(cairo_t*)>&
 void SlotPocket(cairo_t* cr, const Slot& s) {
   const double cx = s.icon.x + kIconSize / 2.0, cy = s.icon.y + kIconSize / 2.0;
   paint::Circle(cr, cx, cy, 25);
-  cairo_pattern_t* hole = cairo_pattern_create_radial(cx + 3, cy + 4, 4, cx, cy, 25);
-  paint::AddStop(hole, 0, paint::Hex(0x3A2A20));
-  paint::AddStop(hole, 1, paint::Hex(0x120A06));
-  cairo_set_source(cr, hole);
-  cairo_fill(cr);
-  cairo_pattern_destroy(hole);
+  paint::Gradient::Radial(cx + 3, cy + 4, 4, cx, cy, 25,
+                          {{0, paint::Hex(0x3A2A20)}, {1, paint::Hex(0x120A06)}})
+      .Fill(cr);
   paint::Circle(cr, cx, cy, 25);
   cairo_set_line_width(cr, 4);
   paint::SetSource(cr, paint::OutlineOf(paint::kBrass));

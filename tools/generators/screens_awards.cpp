@@ -10,6 +10,7 @@
 
 #include "tools/contentkit/content_output.h"
 #include "tools/contentkit/paint.h"
+#include "tools/contentkit/paint_gradient.h"
 #include "tools/contentkit/paint_screens.h"
 
 namespace {
@@ -106,7 +107,7 @@ void BeesHunterEmblem(cairo_t* cr, double cx, double cy, double r) {
   cairo_scale(cr, r * 0.36, r * 0.5);
   cairo_arc(cr, 0, 0, 1, 0, kTau);
   cairo_restore(cr);
-  cairo_path_t* body = cairo_copy_path(cr);
+  const zorvik_tools::PathPtr body(cairo_copy_path(cr));
   SetSource(cr, Hex(0xF5C01E));
   cairo_fill_preserve(cr);
   cairo_save(cr);
@@ -115,11 +116,10 @@ void BeesHunterEmblem(cairo_t* cr, double cx, double cy, double r) {
   for (int i = 0; i < 2; ++i) cairo_rectangle(cr, cx - r, cy - r * 0.08 + i * r * 0.3, 2 * r, r * 0.13);
   cairo_fill(cr);
   cairo_restore(cr);
-  cairo_append_path(cr, body);
+  cairo_append_path(cr, body.get());
   LightFromTopLeft(cr, 0.35, 0.25);
   Outline(cr, Hex(0xF5C01E), 1.4);
   cairo_new_path(cr);
-  cairo_path_destroy(body);
 }
 
 void RichManEmblem(cairo_t* cr, double cx, double cy, double r) {
@@ -275,12 +275,7 @@ void WriteAwardsMenu(ContentOutput& out) {
   WoodFrame(canvas, 4, 4, kWidth - 12, kHeight - 12, 22, 41);
   cairo_new_path(cr);
   RoundedRect(cr, 26, 26, kWidth - 56, kHeight - 56, 8);
-  cairo_pattern_t* inside = cairo_pattern_create_linear(0, 26, 0, kHeight - 30);
-  AddStop(inside, 0, Hex(0x5A3A22));
-  AddStop(inside, 1, Hex(0x3E2616));
-  cairo_set_source(cr, inside);
-  cairo_fill(cr);
-  cairo_pattern_destroy(inside);
+  Gradient::Linear(0, 26, 0, kHeight - 30, {{0, Hex(0x5A3A22)}, {1, Hex(0x3E2616)}}).Fill(cr);
 
   const LabelStyle title = GoldTitle(30);
   DrawLabel(canvas, "Awards", kWidth / 2.0, 72, title);

@@ -11,6 +11,7 @@
 
 #include "tools/contentkit/content_output.h"
 #include "tools/contentkit/paint.h"
+#include "tools/contentkit/paint_gradient.h"
 #include "tools/contentkit/paint_screens.h"
 
 namespace {
@@ -209,12 +210,7 @@ void SliderTrack(ContentOutput& out) {
   cairo_t* cr = c.Cr();
   cairo_new_path(cr);
   RoundedRect(cr, 2, 2, kTrackWidth - 4, 10, 5);
-  cairo_pattern_t* groove = cairo_pattern_create_linear(0, 2, 0, 12);
-  AddStop(groove, 0, Hex(0x2A180C));
-  AddStop(groove, 1, Hex(0x5A3A20));
-  cairo_set_source(cr, groove);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(groove);
+  Gradient::Linear(0, 2, 0, 12, {{0, Hex(0x2A180C)}, {1, Hex(0x5A3A20)}}).FillPreserve(cr);
   SetSource(cr, Hex(0xC89B3C));
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
@@ -268,12 +264,7 @@ void Checkboxes(ContentOutput& out) {
     SoftShadow(c, shape, {1.5, 2, 2, 0.4, Hex(0x1E1208)});
     cairo_new_path(cr);
     shape(cr);
-    cairo_pattern_t* face = cairo_pattern_create_linear(2, 2, 26, 26);
-    AddStop(face, 0, Hex(0xF4E4BE));
-    AddStop(face, 1, Hex(0xD2AE72));
-    cairo_set_source(cr, face);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(face);
+    Gradient::Linear(2, 2, 26, 26, {{0, Hex(0xF4E4BE)}, {1, Hex(0xD2AE72)}}).FillPreserve(cr);
     Outline(cr, Hex(0xB07A3A), 2);
     cairo_new_path(cr);
     if (checked) {
@@ -326,12 +317,7 @@ void WriteProfileDialogs(ContentOutput& out) {
     cairo_t* cr = c.Cr();
     cairo_new_path(cr);
     RoundedRect(cr, 1, 1, 219, 20, 6);
-    cairo_pattern_t* bar = cairo_pattern_create_linear(0, 1, 0, 21);
-    AddStop(bar, 0, Hex(0x8AD05A), 0.85);
-    AddStop(bar, 1, Hex(0x3E8A2E), 0.85);
-    cairo_set_source(cr, bar);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(bar);
+    Gradient::Linear(0, 1, 0, 21, {{0, Hex(0x8AD05A), 0.85}, {1, Hex(0x3E8A2E), 0.85}}).FillPreserve(cr);
     Outline(cr, Hex(0x3E8A2E), 1.4);
     WritePicture(out, dir + "select_line", c);
   }
@@ -404,12 +390,8 @@ void BookBody(const Canvas& c, bool withShadow) {
   cairo_new_path(cr);
   cover(cr);
   const Rgb leather = Hex(0x7A2E1E);
-  cairo_pattern_t* hide = cairo_pattern_create_linear(0, kCoverTop, 0, kBookHeight);
-  AddStop(hide, 0, Lighter(leather, 0.15));
-  AddStop(hide, 1, Darker(leather, 0.2));
-  cairo_set_source(cr, hide);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(hide);
+  Gradient::Linear(0, kCoverTop, 0, kBookHeight, {{0, Lighter(leather, 0.15)}, {1, Darker(leather, 0.2)}})
+      .FillPreserve(cr);
   LightFromTopLeft(cr, 0.25, 0.3);
   Outline(cr, leather, 2.2);
   cairo_new_path(cr);
@@ -425,14 +407,12 @@ void BookBody(const Canvas& c, bool withShadow) {
     cairo_curve_to(cr, (x0 + x1) / 2, bottom - 4, (x0 + x1) / 2, bottom - 4, x0,
                    bottom + (side == 0 ? 4 : 0));
     cairo_close_path(cr);
-    cairo_pattern_t* page = cairo_pattern_create_linear(x0, 0, x1, 0);
-    AddStop(page, 0, side == 0 ? Hex(0xE8D2A0) : Hex(0xC8A870));
-    AddStop(page, 0.12, Hex(0xF6E8C6));
-    AddStop(page, 0.88, Hex(0xF6E8C6));
-    AddStop(page, 1, side == 0 ? Hex(0xC8A870) : Hex(0xE8D2A0));
-    cairo_set_source(cr, page);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(page);
+    Gradient::Linear(x0, 0, x1, 0,
+                     {{0, side == 0 ? Hex(0xE8D2A0) : Hex(0xC8A870)},
+                      {0.12, Hex(0xF6E8C6)},
+                      {0.88, Hex(0xF6E8C6)},
+                      {1, side == 0 ? Hex(0xC8A870) : Hex(0xE8D2A0)}})
+        .FillPreserve(cr);
     SetSource(cr, Hex(0x9A7040));
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);

@@ -10,6 +10,7 @@
 
 #include "tools/contentkit/content_output.h"
 #include "tools/contentkit/paint.h"
+#include "tools/contentkit/paint_gradient.h"
 #include "tools/contentkit/paint_scenery.h"
 #include "tools/contentkit/paint_screens.h"
 
@@ -89,12 +90,7 @@ void WriteRows(ContentOutput& out) {
     cairo_t* cr = c.Cr();
     cairo_new_path(cr);
     RoundedRect(cr, 2, 1, 656, 38, 12);
-    cairo_pattern_t* glow = cairo_pattern_create_linear(0, 0, 0, 40);
-    AddStop(glow, 0, Hex(0xFFF0A0), 0.85);
-    AddStop(glow, 1, Hex(0xE89A20), 0.75);
-    cairo_set_source(cr, glow);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(glow);
+    Gradient::Linear(0, 0, 0, 40, {{0, Hex(0xFFF0A0), 0.85}, {1, Hex(0xE89A20), 0.75}}).FillPreserve(cr);
     SetSource(cr, Hex(0xFFF8D0));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);

@@ -9,6 +9,7 @@
 #include "tools/contentkit/content_output.h"
 #include "tools/contentkit/mesh_animation_writer.h"
 #include "tools/contentkit/paint.h"
+#include "tools/contentkit/paint_gradient.h"
 #include "tools/contentkit/paint_scenery.h"
 #include "tools/contentkit/paint_screens.h"
 
@@ -51,12 +52,7 @@ void WriteBackground(ContentOutput& out) {
     cairo_line_to(cr, -40 + std::cos(a - 0.03) * 1100, -40 + std::sin(a - 0.03) * 1100);
     cairo_line_to(cr, -40 + std::cos(a + 0.03) * 1100, -40 + std::sin(a + 0.03) * 1100);
     cairo_close_path(cr);
-    cairo_pattern_t* ray_light = cairo_pattern_create_radial(-40, -40, 0, -40, -40, 900);
-    AddStop(ray_light, 0, Hex(0xFFF4C8), 0.22);
-    AddStop(ray_light, 1, Hex(0xFFF4C8), 0);
-    cairo_set_source(cr, ray_light);
-    cairo_fill(cr);
-    cairo_pattern_destroy(ray_light);
+    Gradient::Radial(-40, -40, 0, -40, -40, 900, {{0, Hex(0xFFF4C8), 0.22}, {1, Hex(0xFFF4C8), 0}}).Fill(cr);
   }
   cairo_restore(cr);
   WritePicture(out, "images/mainmenu/menuparts/background_04", c);
@@ -75,21 +71,12 @@ void WriteBar(ContentOutput& out) {
     cairo_t* cr = c.Cr();
     cairo_new_path(cr);
     RoundedRect(cr, 1, 1, kBarWidth - 2, kBarHeight - 2, 11);
-    cairo_pattern_t* dew = cairo_pattern_create_linear(0, 0, kBarWidth, 0);
-    AddStop(dew, 0, Hex(0xE0302A));
-    AddStop(dew, 0.33, Hex(0xF2B632));
-    AddStop(dew, 0.66, Hex(0x4EB83A));
-    AddStop(dew, 1, Hex(0x2E7AD8));
-    cairo_set_source(cr, dew);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(dew);
-    cairo_pattern_t* round = cairo_pattern_create_linear(0, 1, 0, kBarHeight - 1);
-    AddStop(round, 0, Hex(0xFFFFFF), 0.45);
-    AddStop(round, 0.45, Hex(0xFFFFFF), 0.05);
-    AddStop(round, 1, Hex(0x1E1208), 0.3);
-    cairo_set_source(cr, round);
-    cairo_fill(cr);
-    cairo_pattern_destroy(round);
+    Gradient::Linear(0, 0, kBarWidth, 0,
+                     {{0, Hex(0xE0302A)}, {0.33, Hex(0xF2B632)}, {0.66, Hex(0x4EB83A)}, {1, Hex(0x2E7AD8)}})
+        .FillPreserve(cr);
+    Gradient::Linear(0, 1, 0, kBarHeight - 1,
+                     {{0, Hex(0xFFFFFF), 0.45}, {0.45, Hex(0xFFFFFF), 0.05}, {1, Hex(0x1E1208), 0.3}})
+        .Fill(cr);
     for (int i = 0; i < 14; ++i) {
       cairo_new_path(cr);
       Circle(cr, 14 + i * 26 + 8 * Hash01(22, i), 8 + 10 * Hash01(23, i), 1.5 + 2 * Hash01(24, i));

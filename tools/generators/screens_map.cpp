@@ -18,6 +18,7 @@
 
 #include "tools/contentkit/content_output.h"
 #include "tools/contentkit/paint.h"
+#include "tools/contentkit/paint_gradient.h"
 #include "tools/contentkit/paint_screens.h"
 
 namespace {
@@ -440,12 +441,7 @@ void WriteWater(ContentOutput& out) {
   // Deeper towards the edges of the world and lighter near the islands.
   Canvas gradient(kWidth, kHeight);
   cairo_t* cr = gradient.Cr();
-  cairo_pattern_t* depth = cairo_pattern_create_radial(400, 280, 120, 400, 300, 560);
-  AddStop(depth, 0, Hex(0x0A2A4A), 0);
-  AddStop(depth, 1, Hex(0x0A2A4A), 0.6);
-  cairo_set_source(cr, depth);
-  cairo_paint(cr);
-  cairo_pattern_destroy(depth);
+  Gradient::Radial(400, 280, 120, 400, 300, 560, {{0, Hex(0x0A2A4A), 0}, {1, Hex(0x0A2A4A), 0.6}}).Paint(cr);
   WritePicture(out, kDir + "water_gradient", gradient);
 
   // Added to what lies below: black adds nothing, so only the sun's glare
@@ -676,13 +672,9 @@ void WriteStars(ContentOutput& out) {
       // The star itself.
       cairo_new_path(cr);
       StarPath(cr, c, c, size, size * 0.45, (1 - pop / 1.25) * 1.2 + t * 0.5);
-      cairo_pattern_t* body = cairo_pattern_create_linear(c - size, c - size, c + size, c + size);
-      AddStop(body, 0, Lighter(grade.metal, 0.6));
-      AddStop(body, 0.5, grade.metal);
-      AddStop(body, 1, Darker(grade.metal, 0.35));
-      cairo_set_source(cr, body);
-      cairo_fill_preserve(cr);
-      cairo_pattern_destroy(body);
+      Gradient::Linear(c - size, c - size, c + size, c + size,
+                       {{0, Lighter(grade.metal, 0.6)}, {0.5, grade.metal}, {1, Darker(grade.metal, 0.35)}})
+          .FillPreserve(cr);
       Outline(cr, grade.metal, 2.0 - settle);
       cairo_new_path(cr);
       cairo_pop_group_to_source(cr);

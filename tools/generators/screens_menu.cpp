@@ -9,6 +9,7 @@
 #include "tools/contentkit/content_output.h"
 #include "tools/contentkit/mesh_animation_writer.h"
 #include "tools/contentkit/paint.h"
+#include "tools/contentkit/paint_gradient.h"
 #include "tools/contentkit/paint_scenery.h"
 #include "tools/contentkit/paint_screens.h"
 
@@ -245,12 +246,7 @@ void Desk(ContentOutput& out, int size, bool locked) {
   Recess(cr, fieldX - 4, fieldY - 4, fieldW + 8, fieldH + 8, 6, kWood);
   cairo_new_path(cr);
   cairo_rectangle(cr, fieldX, fieldY, fieldW, fieldH);
-  cairo_pattern_t* backdrop = cairo_pattern_create_linear(0, fieldY, 0, fieldY + fieldH);
-  AddStop(backdrop, 0, Hex(0x9CCAE0));
-  AddStop(backdrop, 1, Hex(0x5E8E5A));
-  cairo_set_source(cr, backdrop);
-  cairo_fill(cr);
-  cairo_pattern_destroy(backdrop);
+  Gradient::Linear(0, fieldY, 0, fieldY + fieldH, {{0, Hex(0x9CCAE0)}, {1, Hex(0x5E8E5A)}}).Fill(cr);
   const int columns = 2 + size;
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < columns + (row % 2); ++col) {
@@ -340,12 +336,7 @@ void WriteResultsBoard(ContentOutput& out) {
   cairo_t* l = line.Cr();
   cairo_new_path(l);
   RoundedRect(l, 2, 2, 416, 34, 10);
-  cairo_pattern_t* glow = cairo_pattern_create_linear(0, 2, 0, 36);
-  AddStop(glow, 0, Hex(0xFFE88A), 0.55);
-  AddStop(glow, 1, Hex(0xE8A020), 0.45);
-  cairo_set_source(l, glow);
-  cairo_fill_preserve(l);
-  cairo_pattern_destroy(glow);
+  Gradient::Linear(0, 2, 0, 36, {{0, Hex(0xFFE88A), 0.55}, {1, Hex(0xE8A020), 0.45}}).FillPreserve(l);
   SetSource(l, Hex(0xFFF0B0), 0.9);
   cairo_set_line_width(l, 2);
   cairo_stroke(l);

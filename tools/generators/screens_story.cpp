@@ -15,6 +15,7 @@
 #include "tools/contentkit/content_output.h"
 #include "tools/contentkit/mesh_animation_writer.h"
 #include "tools/contentkit/paint.h"
+#include "tools/contentkit/paint_gradient.h"
 #include "tools/contentkit/paint_scenery.h"
 #include "tools/contentkit/paint_screens.h"
 
@@ -101,12 +102,7 @@ void Spring(cairo_t* cr, double x, double y, double w, Rgb dew) {
   cairo_scale(cr, w / 2 - 6, w / 7 - 4);
   cairo_arc(cr, 0, 0, 1, 0, kTau);
   cairo_restore(cr);
-  cairo_pattern_t* water = cairo_pattern_create_linear(0, y - w / 7, 0, y + w / 7);
-  AddStop(water, 0, Lighter(dew, 0.45));
-  AddStop(water, 1, Darker(dew, 0.1));
-  cairo_set_source(cr, water);
-  cairo_fill(cr);
-  cairo_pattern_destroy(water);
+  Gradient::Linear(0, y - w / 7, 0, y + w / 7, {{0, Lighter(dew, 0.45)}, {1, Darker(dew, 0.1)}}).Fill(cr);
   for (int i = 0; i < 3; ++i) GlossySphere(cr, x - w * 0.25 + i * w * 0.25, y - 18 - 10 * (i % 2), 5, dew);
 }
 
@@ -180,12 +176,7 @@ void Picture01(ContentOutput& out) {
     cairo_line_to(cr, 6, kPictureH);
     cairo_curve_to(cr, 14, 260, 22, 180, 30, 112);
     cairo_close_path(cr);
-    cairo_pattern_t* wet = cairo_pattern_create_linear(0, 110, 0, kPictureH);
-    AddStop(wet, 0, Hex(0x3A4A5A));
-    AddStop(wet, 1, Hex(0x2A4A6A));
-    cairo_set_source(cr, wet);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(wet);
+    Gradient::Linear(0, 110, 0, kPictureH, {{0, Hex(0x3A4A5A)}, {1, Hex(0x2A4A6A)}}).FillPreserve(cr);
     Outline(cr, Hex(0x5A6A7A), 1.5);
     cairo_new_path(cr);
     for (int i = 0; i < 4; ++i) Spring(cr, 300 + i * 135, 292 + 8 * (i % 2), 90, kDew[i]);
@@ -302,13 +293,9 @@ void Picture03(ContentOutput& out) {
     cairo_t* cr = c.Cr();
     cairo_new_path(cr);
     cairo_rectangle(cr, 4, 4, kW - 8, kH - 6);
-    cairo_pattern_t* cloth = cairo_pattern_create_linear(4, 0, kW - 4, 0);
-    for (int fold = 0; fold <= 8; ++fold) {
-      AddStop(cloth, fold / 8.0, fold % 2 ? Hex(0x9A2E3A) : Hex(0xC84A4A));
-    }
-    cairo_set_source(cr, cloth);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(cloth);
+    Gradient cloth = Gradient::Linear(4, 0, kW - 4, 0);
+    for (int fold = 0; fold <= 8; ++fold) cloth.Add(fold / 8.0, fold % 2 ? Hex(0x9A2E3A) : Hex(0xC84A4A));
+    cloth.FillPreserve(cr);
     Outline(cr, Hex(0xC84A4A), 1.5);
     cairo_new_path(cr);
     for (int i = 0; i < 8; ++i) {
@@ -442,14 +429,11 @@ void WriteWaterfall(ContentOutput& out) {
         cairo_new_path(cr);
         cairo_move_to(cr, x, y);
         cairo_line_to(cr, x, y + length);
-        cairo_pattern_t* streak = cairo_pattern_create_linear(0, y, 0, y + length);
-        AddStop(streak, 0, Hex(0x6A9AB8), 0);
-        AddStop(streak, 0.6, Hex(0xB8DCF0), 0.5 + 0.4 * Hash01(84, i));
-        AddStop(streak, 1, Hex(0x6A9AB8), 0);
-        cairo_set_source(cr, streak);
         cairo_set_line_width(cr, 2 + 3 * Hash01(85, i));
-        cairo_stroke(cr);
-        cairo_pattern_destroy(streak);
+        Gradient::Linear(
+            0, y, 0, y + length,
+            {{0, Hex(0x6A9AB8), 0}, {0.6, Hex(0xB8DCF0), 0.5 + 0.4 * Hash01(84, i)}, {1, Hex(0x6A9AB8), 0}})
+            .Stroke(cr);
       }
     }
     // Spray where the water meets the pool, pulsing with the loop.

@@ -11,6 +11,7 @@
 
 #include "tools/contentkit/content_output.h"
 #include "tools/contentkit/paint.h"
+#include "tools/contentkit/paint_gradient.h"
 
 namespace {
 
@@ -39,13 +40,10 @@ void Medallion(cairo_t* cr, bool over) {
   paint::FillMetal(cr, over ? paint::Lighter(paint::kBrass, 0.2) : paint::kBrass, 3);
   paint::Outline(cr, paint::kBrass, 1.5);
   cairo_new_path(cr);
-  cairo_pattern_t* inside = cairo_pattern_create_radial(kC - 5, kC - 6, 2, kC, kC, kC - 4.5);
-  paint::AddStop(inside, 0, paint::Lighter(field, 0.3));
-  paint::AddStop(inside, 1, paint::Darker(field, 0.35));
-  cairo_set_source(cr, inside);
   paint::Circle(cr, kC, kC, kC - 4.5);
-  cairo_fill(cr);
-  cairo_pattern_destroy(inside);
+  paint::Gradient::Radial(kC - 5, kC - 6, 2, kC, kC, kC - 4.5,
+                          {{0, paint::Lighter(field, 0.3)}, {1, paint::Darker(field, 0.35)}})
+      .Fill(cr);
   if (over) paint::RadialGlow(cr, kC, kC, kC - 4, paint::Hex(0xFFE9A0), 0.45);
   paint::Circle(cr, kC, kC, kC - 4.5);
   paint::SetSource(cr, paint::OutlineOf(paint::kBrass));

@@ -3,9 +3,9 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
 
+#include "tools/contentkit/cairo_handles.h"
 #include "tools/contentkit/paint.h"
 
 namespace zorvik_tools {
@@ -16,9 +16,6 @@ constexpr int kMargin = 8;
 constexpr int kTitleHeight = 24;
 constexpr int kLabelHeight = 28;  // two lines: the name and the size
 constexpr double kLabelSize = 10;
-
-using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
-using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
 void DrawChecker(cairo_t* cr, double x, double y, double w, double h) {
   constexpr double kSquare = 8;
@@ -59,7 +56,7 @@ void DrawThumbnail(cairo_t* cr, const Thumbnail& thumb, double x, double y, int 
     size = std::to_string(image.mWidth) + " x " + std::to_string(image.mHeight);
     // Small pictures are shown up to twice their size; large ones shrink to fit.
     const double scale = std::min({2.0, double(cell) / image.mWidth, double(cell) / image.mHeight});
-    Surface surface = paint::SurfaceFromImage(image);
+    const SurfacePtr surface = paint::SurfaceFromImage(image);
     cairo_save(cr);
     cairo_translate(cr, x + (cell - image.mWidth * scale) / 2, y + (cell - image.mHeight * scale) / 2);
     cairo_scale(cr, scale, scale);
@@ -86,10 +83,10 @@ void WriteContactSheet(const std::string& title, const std::vector<Thumbnail>& t
   const int width = kMargin + columns * pitchX;
   const int height = kTitleHeight + kMargin + rows * pitchY;
 
-  Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy);
+  const SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error("sheet too large: use a subfolder or a smaller --cell");
-  Context cr(cairo_create(surface.get()), cairo_destroy);
+  const ContextPtr cr(cairo_create(surface.get()));
   cairo_set_source_rgb(cr.get(), 0.97, 0.96, 0.93);
   cairo_paint(cr.get());
   cairo_select_font_face(cr.get(), "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);

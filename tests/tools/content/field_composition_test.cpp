@@ -178,7 +178,7 @@ class Screen {
   void Draw(const std::string& path, Place place, bool additive) {
     const vantor::RawImage* image = mPictures.Get(path);
     if (image == nullptr) return;
-    const paint::SurfacePtr surface = paint::SurfaceFromImage(*image);
+    const SurfacePtr surface = paint::SurfaceFromImage(*image);
     cairo_t* cr = mCanvas.Cr();
     cairo_save(cr);
     const auto [x, y] = place(cr, image->mWidth, image->mHeight);

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "tools/contentkit/paint_gradient.h"
+
 namespace zorvik_tools::paint {
 namespace {
 
@@ -23,6 +25,10 @@ TEST(PaintTest, FillsThatPromiseToKeepThePathKeepIt) {
       {"FillMetal", [](cairo_t* cr) { FillMetal(cr, kBrass); }},
       {"LightFromTopLeft", [](cairo_t* cr) { LightFromTopLeft(cr); }},
       {"Outline", [](cairo_t* cr) { Outline(cr, kWood); }},
+      {"Gradient",
+       [](cairo_t* cr) {
+         Gradient::Linear(0, 0, 40, 0, {{0, kWood}, {1, kIce}}).FillPreserve(cr);
+       }},
   };
   for (const auto& f : fills) {
     Canvas canvas(40, 30);
@@ -39,6 +45,25 @@ TEST(PaintTest, FillsThatPromiseToKeepThePathKeepIt) {
     const vantor::RawImage image = canvas.ToImage();
     EXPECT_EQ(image.mBits[size_t(28) * 40 + 38] >> 24, 0u) << f.name;
   }
+}
+
+// A gradient runs through its stops in order, alphas included, and stays the
+// source after its fill as cairo_set_source would: painting code goes on to
+// stroke or fill with it.
+TEST(PaintTest, AGradientRunsThroughItsStopsAndStaysTheSource) {
+  Canvas canvas(4, 20);
+  cairo_t* cr = canvas.Cr();
+  cairo_rectangle(cr, 0, 0, 4, 10);
+  Gradient::Linear(0, 0, 0, 20, {{0, Hex(0xFF0000)}, {1, Hex(0x0000FF), 0.5}}).Fill(cr);
+  cairo_rectangle(cr, 0, 10, 4, 10);
+  cairo_fill(cr);
+  const vantor::RawImage image = canvas.ToImage();
+  const uint32_t top = image.mBits[0], bottom = image.mBits[size_t(19) * 4];
+  EXPECT_GT(top >> 24, 0xF0u);
+  EXPECT_GT((top >> 16) & 0xFF, 0xF0u) << "red at the first stop";
+  EXPECT_NEAR(double(bottom >> 24), 0x80, 8) << "half transparent at the last";
+  EXPECT_GT(bottom & 0xFF, 0xE0u) << "and blue";
+  EXPECT_LT((bottom >> 16) & 0xFF, 0x20u);
 }
 
 // Pictures go from cairo (premultiplied) to straight ARGB and back when a
@@ -65,11 +90,13 @@ TEST(PaintTest, SurfaceFromImageIsTheWayBackFromToImage) {
 // Shadows are blurred masks: the blur must spread ink without adding any,
 // and never wrap it round to the far side of the picture.
 TEST(PaintTest, BlurSpreadsInkWithoutWrappingRound) {
-  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, 32, 32);
-  cairo_t* cr = cairo_create(mask);
-  cairo_rectangle(cr, 0, 10, 6, 6);
-  cairo_fill(cr);
-  cairo_destroy(cr);
+  const SurfacePtr owned(cairo_image_surface_create(CAIRO_FORMAT_A8, 32, 32));
+  cairo_surface_t* mask = owned.get();
+  {
+    const ContextPtr cr(cairo_create(mask));
+    cairo_rectangle(cr.get(), 0, 10, 6, 6);
+    cairo_fill(cr.get());
+  }
   auto total = [mask] {
     cairo_surface_flush(mask);
     const unsigned char* data = cairo_image_surface_get_data(mask);
@@ -90,7 +117,6 @@ TEST(PaintTest, BlurSpreadsInkWithoutWrappingRound) {
   EXPECT_EQ(data[31 * stride + 3], 0) << "nor far below";
   EXPECT_LE(after, before);
   EXPECT_GT(after, before / 2) << "ink off the picture's edge is lost, the rest stays";
-  cairo_surface_destroy(mask);
 }
 
 }  // namespace
