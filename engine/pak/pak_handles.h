@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,9 @@ struct PakFind {
   std::string mPrefix;
   std::string mSuffix;
   bool mExact = false;
-  std::string mLastKey;
+  // Unset until the first match; a search always goes on strictly after it,
+  // so every search ends.
+  std::optional<std::string> mLastKey;
   // Disk search: every match, collected at the first call.
   std::vector<PakFindData> mDiskMatches;
   size_t mNextDiskMatch = 0;

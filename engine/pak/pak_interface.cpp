@@ -142,6 +142,9 @@ bool PakInterface::AddArchive(const std::string& path) {
   mRecords[NormalisePakName(path)] = std::move(self);
   for (PakRecord& record : *records) {
     std::string key = NormalisePakName(record.mStoredName);
+    // A name that is empty or cancels itself out ("x\..") names no file: no
+    // open can reach it, and it would match every search pattern.
+    if (key.empty()) continue;
     mRecords[std::move(key)] = std::move(record);
   }
   mArchives.push_back(std::move(archive));
@@ -264,7 +267,7 @@ void PakInterface::EndFind(PakFind* find) {
 bool PakInterface::NextArchiveMatch(PakFind* find, PakFindData* data) const {
   const std::string& prefix = find->mPrefix;
   const std::string& suffix = find->mSuffix;
-  auto it = find->mLastKey.empty() ? mRecords.lower_bound(prefix) : mRecords.upper_bound(find->mLastKey);
+  auto it = find->mLastKey ? mRecords.upper_bound(*find->mLastKey) : mRecords.lower_bound(prefix);
   for (; it != mRecords.end() && it->first.starts_with(prefix); ++it) {
     const std::string& key = it->first;
     const bool matches = find->mExact

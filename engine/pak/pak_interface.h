@@ -43,7 +43,8 @@ class PakInterface {
   // replaces an earlier one of the same name). False when the file cannot be
   // mapped, its magic or version is wrong or its directory is cut short; the
   // archive then contributes nothing. Entries whose data runs past the end of
-  // the file are cut to the bytes that are there.
+  // the file are cut to the bytes that are there; entries whose name is empty
+  // or normalises to nothing are skipped.
   bool AddArchive(const std::string& path);
 
   // Every archived file (not the archives themselves) in name order.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -254,6 +255,46 @@ TEST_F(PakInterfaceTest, ArchiveSearchListsMatchesInNameOrderAndFlagsSubFolders)
   EXPECT_EQ(data.mLastWriteTime, 1234u);
   EXPECT_EQ(data.mCreationTime, 1234u);
   pak.EndFind(find);
+}
+
+// A damaged or hostile archive may hold entries without a usable name. They
+// are dropped (the entries after them keep their data), and every search,
+// even one matching everything, comes to an end.
+TEST_F(PakInterfaceTest, EntriesWithoutANameAreSkippedAndSearchesEnd) {
+  // Collects at most a few more matches than the archive holds, so a search
+  // that never ends shows as a failure instead of a hang.
+  auto boundedSearch = [](PakInterface& local, const char* pattern) {
+    std::vector<std::string> names;
+    PakFindData data;
+    PakFind* find = local.FindFirst(pattern, &data);
+    if (find == nullptr) return names;
+    do {
+      names.push_back(data.mFileName);
+    } while (names.size() < 10 && local.FindNext(find, &data));
+    local.EndFind(find);
+    return names;
+  };
+  // The same archive without the nameless entry gives what every search
+  // should find (the archive's own record included).
+  PakInterface reference;
+  ASSERT_TRUE(reference.AddArchive(
+      dir.Write("x.pak", PakArchiveBuilder().Add("a.txt", "first").Add("b.txt", "last").BuildEncoded())));
+  for (const char* nameless : {"", "x\\..", "a/b/../..", "X//.."}) {
+    PakInterface local;
+    TempDir scratch;
+    scratch.Write("x.pak", PakArchiveBuilder()
+                               .Add("a.txt", "first")
+                               .Add(nameless, "hidden")
+                               .Add("b.txt", "last")
+                               .BuildEncoded());
+    ASSERT_TRUE(local.AddArchive(scratch.Path("x.pak"))) << nameless;
+    EXPECT_EQ(local.ListArchivedFiles().size(), 2u) << nameless;
+    EXPECT_EQ(ReadAll(local, "b.txt"), "last") << nameless;
+    for (const char* pattern : {"*", "*.*", ""}) {
+      EXPECT_EQ(boundedSearch(local, pattern), boundedSearch(reference, pattern))
+          << "\"" << pattern << "\" with an entry named \"" << nameless << "\"";
+    }
+  }
 }
 
 TEST_F(PakInterfaceTest, SearchWithoutArchivedMatchesGoesToTheDisk) {
