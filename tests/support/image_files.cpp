@@ -155,6 +155,82 @@ std::string EncodeJpeg(const TestPixels& pixels, int quality) {
   return out;
 }
 
+namespace {
+
+void AppendToString(png_structp png, png_bytep data, size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+}  // namespace
+
+// Errors in a fixture are faults of the test: libpng's default handler ends
+// the program.
+std::string EncodePngSamples(const PngSamples& png) {
+  static constexpr int COLOR_TYPES[] = {0, PNG_COLOR_TYPE_GRAY, PNG_COLOR_TYPE_GRAY_ALPHA, PNG_COLOR_TYPE_RGB,
+                                        PNG_COLOR_TYPE_RGB_ALPHA};
+  std::string out;
+  png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(writer);
+  png_set_write_fn(writer, &out, AppendToString, nullptr);
+  png_set_IHDR(writer, info, static_cast<png_uint_32>(png.width), static_cast<png_uint_32>(png.height),
+               png.bitDepth, COLOR_TYPES[png.channels],
+               png.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  if (png.gamma > 0) png_set_gAMA(writer, info, png.gamma);
+  png_write_info(writer, info);
+
+  // Samples go big-endian into the rows, as the file stores them.
+  const size_t rowSamples = static_cast<size_t>(png.width) * png.channels;
+  const size_t sampleBytes = png.bitDepth / 8;
+  std::vector<png_byte> bytes(rowSamples * sampleBytes * png.height);
+  for (size_t i = 0; i < png.samples.size(); ++i) {
+    if (sampleBytes == 2) {
+      bytes[i * 2] = static_cast<png_byte>(png.samples[i] >> 8);
+      bytes[i * 2 + 1] = static_cast<png_byte>(png.samples[i] & 0xFF);
+    } else {
+      bytes[i] = static_cast<png_byte>(png.samples[i]);
+    }
+  }
+  std::vector<png_bytep> rows;
+  for (int y = 0; y < png.height; ++y) rows.push_back(bytes.data() + y * rowSamples * sampleBytes);
+  png_write_image(writer, rows.data());
+  png_write_end(writer, nullptr);
+  png_destroy_write_struct(&writer, &info);
+  return out;
+}
+
+std::string EncodeJpegSamples(const JpegSamples& jpeg) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(jpeg.width);
+  info.image_height = static_cast<JDIMENSION>(jpeg.height);
+  info.input_components = jpeg.components;
+  info.in_color_space = jpeg.components == 4 ? JCS_CMYK : JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  if (jpeg.components == 4) {
+    jpeg_set_colorspace(&info, jpeg.ycck ? JCS_YCCK : JCS_CMYK);
+    info.write_Adobe_marker = jpeg.adobeMarker ? TRUE : FALSE;
+  }
+  if (jpeg.progressive) jpeg_simple_progression(&info);
+  jpeg_start_compress(&info, TRUE);
+  const size_t rowBytes = static_cast<size_t>(jpeg.width) * jpeg.components;
+  while (info.next_scanline < info.image_height) {
+    auto row = const_cast<JSAMPROW>(jpeg.samples.data() + info.next_scanline * rowBytes);
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::string out(reinterpret_cast<char*>(buffer), size);
+  std::free(buffer);
+  return out;
+}
+
 std::string EncodeGif(const GifFrame& frame) {
   const int bits = PaletteBits(frame.palette.size());
   std::string out = "GIF89a";

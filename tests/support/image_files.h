@@ -20,6 +20,35 @@ TestPixels SolidPixels(int width, int height, uint32_t argb);
 std::string EncodePng(const TestPixels& pixels);
 std::string EncodeJpeg(const TestPixels& pixels, int quality = 90);  // alpha is dropped
 
+// A PNG written sample by sample through libpng's classic writer, for the
+// depths, channel counts, interlacing and gamma chunks the simplified writer
+// cannot make. `samples` holds width x height x channels values, row-major,
+// channels in file order (grey or RGB, then alpha).
+struct PngSamples {
+  int width = 0;
+  int height = 0;
+  int channels = 4;  // 1 grey, 2 grey and alpha, 3 RGB, 4 RGBA
+  int bitDepth = 8;  // 8 or 16
+  bool interlaced = false;
+  double gamma = 0;  // written as a gAMA chunk when above 0
+  std::vector<uint16_t> samples;
+};
+std::string EncodePngSamples(const PngSamples& png);
+
+// A JPEG of raw samples: three a pixel for RGB, four for CMYK given as stored
+// (libjpeg writes them unchanged; with Adobe's marker readers take them as
+// inverted ink, without it as plain ink).
+struct JpegSamples {
+  int width = 0;
+  int height = 0;
+  int components = 3;
+  bool progressive = false;
+  bool ycck = false;         // four components stored through the YCCK transform
+  bool adobeMarker = true;   // four components: write Adobe's marker
+  std::vector<uint8_t> samples;
+};
+std::string EncodeJpegSamples(const JpegSamples& jpeg);
+
 // A GIF of palette indices with a properly compressing LZW encoder.
 struct GifFrame {
   int screenWidth = 0;

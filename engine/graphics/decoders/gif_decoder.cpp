@@ -67,9 +67,12 @@ class CodeReader final {
   int mBitCount = 0;
 };
 
-// Fills `indices` completely, or fails: a stream that ends early, or holds a
-// code that is not yet defined, is corrupt.
-bool DecodeLzw(const std::vector<uint8_t>& data, int minimumCodeSize, std::vector<uint8_t>& indices) {
+// Appends `count` indices, or fails: a stream that ends early, or holds a
+// code that is not yet defined, is corrupt. The indices grow as the codes
+// come, so a frame declaring more pixels than its data holds costs no more
+// than the data.
+bool DecodeLzw(const std::vector<uint8_t>& data, int minimumCodeSize, size_t count,
+               std::vector<uint8_t>& indices) {
   if (minimumCodeSize < 1 || minimumCodeSize > 8) return false;
   const int clearCode = 1 << minimumCodeSize;
   const int endCode = clearCode + 1;
@@ -85,8 +88,7 @@ bool DecodeLzw(const std::vector<uint8_t>& data, int minimumCodeSize, std::vecto
   int codeSize = minimumCodeSize + 1;
   int nextCode = endCode + 1;
   int previous = -1;
-  size_t written = 0;
-  while (written < indices.size()) {
+  while (indices.size() < count) {
     const int code = reader.Next(codeSize);
     if (code < 0 || code == endCode) return false;
     if (code == clearCode) {
@@ -97,7 +99,7 @@ bool DecodeLzw(const std::vector<uint8_t>& data, int minimumCodeSize, std::vecto
     }
     if (previous < 0) {
       if (code >= clearCode) return false;
-      indices[written++] = static_cast<uint8_t>(code);
+      indices.push_back(static_cast<uint8_t>(code));
       previous = code;
       continue;
     }
@@ -115,7 +117,7 @@ bool DecodeLzw(const std::vector<uint8_t>& data, int minimumCodeSize, std::vecto
     size_t depth = 0;
     for (int walk = code; walk >= clearCode; walk = prefix[walk]) stack[depth++] = suffix[walk];
     stack[depth++] = suffix[code >= clearCode ? first[code] : code];
-    while (depth > 0 && written < indices.size()) indices[written++] = stack[--depth];
+    while (depth > 0 && indices.size() < count) indices.push_back(stack[--depth]);
     previous = code;
   }
   return true;
@@ -178,8 +180,8 @@ std::optional<RawImage> DecodeGif(std::span<const uint8_t> data) {
     const int canvasWidth = screenWidth > 0 ? screenWidth : width;
     const int canvasHeight = screenHeight > 0 ? screenHeight : height;
     if (!IsAcceptableImageSize(width, height) || !IsAcceptableImageSize(canvasWidth, canvasHeight)) break;
-    std::vector<uint8_t> indices(static_cast<size_t>(width) * height);
-    if (!DecodeLzw(compressed, minimumCodeSize, indices)) break;
+    std::vector<uint8_t> indices;
+    if (!DecodeLzw(compressed, minimumCodeSize, static_cast<size_t>(width) * height, indices)) break;
 
     RawImage raw;
     raw.mWidth = canvasWidth;

@@ -152,6 +152,13 @@ std::optional<RawImage> DecodeTga(std::span<const uint8_t> data) {
   }
 
   const PixelFormat format{baseType, bits, hasAlpha, &palette};
+  // A file too short for the pixels it declares is refused before their
+  // buffer is made: a stored pixel takes its bytes, a run-length packet at
+  // least a header and one pixel for at most 128.
+  const size_t pixelBytes = static_cast<size_t>(format.BytesPerPixel());
+  const uint64_t mostPixels =
+      runLength ? uint64_t{128} * (reader.Remaining() / (1 + pixelBytes)) : reader.Remaining() / pixelBytes;
+  if (uint64_t(width) * uint64_t(height) > mostPixels) return std::nullopt;
   std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
   if (!ReadPixels(reader, format, runLength, pixels)) return std::nullopt;
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/graphics/image_loader.h"
+#include "tests/support/forked_runs.h"
 #include "tests/support/image_files.h"
 
 namespace vantor {
@@ -63,6 +64,102 @@ TEST(JpegDecoder, GivesAnOpaqueImageOfCloseColours) {
     EXPECT_NEAR(static_cast<int>((pixel >> 16) & 0xFF), 0xC0, 3);
     EXPECT_NEAR(static_cast<int>((pixel >> 8) & 0xFF), 0x80, 3);
     EXPECT_NEAR(static_cast<int>(pixel & 0xFF), 0x40, 3);
+  }
+}
+
+// Every sample as the file stores it: 16-bit ones rounded to 8 bits, the
+// file's gamma ignored, interlaced pictures the same as plain ones.
+TEST(PngDecoder, GivesTheStoredSamplesAtEveryDepthInterlacedOrNot) {
+  auto reduce = [](uint32_t value, int bitDepth) {
+    return bitDepth == 16 ? (value * 255 + 32767) / 65535 : value;
+  };
+  for (int channels = 1; channels <= 4; ++channels) {
+    for (int bitDepth : {8, 16}) {
+      zorvik_test::PngSamples png{13, 11, channels, bitDepth, false, 0, {}};
+      // Values either side of a rounding step first, then a spread of others.
+      const std::vector<uint16_t> edges = {0, 65535, 128, 129, 32767, 32768, 257, 385};
+      const size_t count = static_cast<size_t>(png.width) * png.height * channels;
+      for (size_t i = 0; i < count; ++i) {
+        const uint32_t spread = static_cast<uint32_t>(i * 40503u + 12345u);
+        png.samples.push_back(bitDepth == 16 ? (i < edges.size() ? edges[i] : spread & 0xFFFF)
+                                             : spread % 256);
+      }
+      TestPixels expected{png.width, png.height, {}};
+      for (size_t p = 0; p < count; p += channels) {
+        auto sample = [&](int c) { return reduce(png.samples[p + c], bitDepth); };
+        const bool colour = channels >= 3;
+        const bool alpha = channels == 2 || channels == 4;
+        const uint32_t r = sample(0), g = colour ? sample(1) : r, b = colour ? sample(2) : r;
+        const uint32_t a = alpha ? sample(channels - 1) : 0xFF;
+        expected.bits.push_back((a << 24) | (r << 16) | (g << 8) | b);
+      }
+      for (bool interlaced : {false, true}) {
+        for (double gamma : {0.0, 1.0, 0.45455, 0.8}) {
+          SCOPED_TRACE(testing::Message() << channels << " channels, " << bitDepth << " bits, interlaced "
+                                          << interlaced << ", gamma " << gamma);
+          png.interlaced = interlaced;
+          png.gamma = gamma;
+          ExpectPixels(DecodePng(Bytes(zorvik_test::EncodePngSamples(png))), expected);
+        }
+      }
+    }
+  }
+}
+
+// CMYK pictures: ink amounts, stored inverted under Adobe's marker. Each case
+// stores the same colour, so all must give it back.
+TEST(JpegDecoder, FourComponentPicturesComeOutAsRgb) {
+  // Paper-white minus the inks: cyan none, magenta a quarter, yellow half,
+  // black a quarter, which is red 192, green 144.6 and blue 96.4.
+  const uint8_t inverted[] = {0xFF, 0xC0, 0x80, 0xC0};
+  const uint8_t plain[] = {0x00, 0x3F, 0x7F, 0x3F};
+  const struct {
+    const char* what;
+    const uint8_t* stored;
+    bool ycck;
+    bool adobeMarker;
+  } cases[] = {
+      {"Adobe CMYK", inverted, false, true},
+      {"Adobe YCCK", inverted, true, true},
+      {"plain CMYK", plain, false, false},
+  };
+  for (const auto& c : cases) {
+    zorvik_test::JpegSamples jpeg{16, 16, 4, false, c.ycck, c.adobeMarker, {}};
+    for (int i = 0; i < 16 * 16; ++i) jpeg.samples.insert(jpeg.samples.end(), c.stored, c.stored + 4);
+    std::optional<RawImage> image = DecodeJpeg(Bytes(zorvik_test::EncodeJpegSamples(jpeg)));
+    ASSERT_TRUE(image) << c.what;
+    ASSERT_EQ(image->mBits.size(), 256u) << c.what;
+    for (uint32_t pixel : image->mBits) {
+      EXPECT_EQ(pixel >> 24, 0xFFu) << c.what;
+      EXPECT_NEAR(static_cast<int>((pixel >> 16) & 0xFF), 192, 4) << c.what;
+      EXPECT_NEAR(static_cast<int>((pixel >> 8) & 0xFF), 145, 4) << c.what;
+      EXPECT_NEAR(static_cast<int>(pixel & 0xFF), 96, 4) << c.what;
+    }
+  }
+}
+
+// libjpeg gives every pixel of a file that only lacks its end marker, with a
+// warning; a file that lacks some of its data is still refused.
+TEST(JpegDecoder, AFileMissingOnlyItsEndMarkerDecodes) {
+  const TestPixels pixels = Gradient(40, 30, true);
+  for (bool progressive : {false, true}) {
+    SCOPED_TRACE(progressive ? "progressive" : "sequential");
+    zorvik_test::JpegSamples jpeg{pixels.width, pixels.height, 3, progressive, false, false, {}};
+    for (uint32_t pixel : pixels.bits) {
+      jpeg.samples.insert(
+          jpeg.samples.end(),
+          {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8), static_cast<uint8_t>(pixel)});
+    }
+    const std::string file = zorvik_test::EncodeJpegSamples(jpeg);
+    ASSERT_EQ(file.substr(file.size() - 2), "\xFF\xD9");
+    std::optional<RawImage> whole = DecodeJpeg(Bytes(file));
+    ASSERT_TRUE(whole);
+    std::optional<RawImage> unended = DecodeJpeg(Bytes(file.substr(0, file.size() - 2)));
+    ASSERT_TRUE(unended);
+    EXPECT_EQ(unended->mBits, whole->mBits);
+    if (!progressive) {
+      EXPECT_FALSE(DecodeJpeg(Bytes(file.substr(0, file.size() - 12))));
+    }
   }
 }
 
@@ -208,8 +305,8 @@ TEST(ImageDecoders, TruncatedOrCorruptFilesGiveNoImage) {
   for (const auto& c : cases) EXPECT_FALSE(c.decode(Bytes(c.file))) << c.what;
 }
 
-std::string PngDeclaring(uint32_t width, uint32_t height) {
-  std::string png = EncodePng(zorvik_test::SolidPixels(1, 1, 0xFFFFFFFF));
+std::string PngDeclaring(uint32_t width, uint32_t height,
+                         std::string png = EncodePng(zorvik_test::SolidPixels(1, 1, 0xFFFFFFFF))) {
   for (int i = 0; i < 4; ++i) {
     png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
     png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
@@ -219,9 +316,11 @@ std::string PngDeclaring(uint32_t width, uint32_t height) {
   return png;
 }
 
-std::string JpegDeclaring(uint16_t width, uint16_t height) {
-  std::string jpeg = EncodeJpeg(zorvik_test::SolidPixels(8, 8, 0xFFFFFFFF));
-  const size_t sof = jpeg.find("\xFF\xC0") + 5;
+std::string JpegDeclaring(uint16_t width, uint16_t height,
+                          std::string jpeg = EncodeJpeg(zorvik_test::SolidPixels(8, 8, 0xFFFFFFFF))) {
+  size_t sof = jpeg.find("\xFF\xC0");
+  if (sof == std::string::npos) sof = jpeg.find("\xFF\xC2");  // progressive
+  sof += 5;
   const char size[] = {static_cast<char>(height >> 8), static_cast<char>(height & 0xFF),
                        static_cast<char>(width >> 8), static_cast<char>(width & 0xFF)};
   jpeg.replace(sof, 4, size, 4);
@@ -271,6 +370,37 @@ TEST(ImageDecoders, AbsurdDeclaredSizesAreRefused) {
   ASSERT_TRUE(image);
   EXPECT_EQ(image->mWidth, 32768);
   EXPECT_EQ(image->mBits.back(), 0xFF123456u);
+}
+
+// A few bytes claiming a picture of 10000 x 10000 (under the size limit) are
+// refused before a buffer of that size is made: 400 MB for the pixels, or
+// 300 MB of libjpeg's coefficients for a progressive JPEG.
+TEST(ImageDecoders, SmallFilesDeclaringHugePicturesCostLittleMemory) {
+  zorvik_test::PngSamples interlaced{1, 1, 3, 16, true, 0, {1, 2, 3}};
+  zorvik_test::JpegSamples progressive{8, 8, 3, true, false, false, std::vector<uint8_t>(8 * 8 * 3, 0x80)};
+  auto tgaDeclaring = [](bool runLength) {
+    std::string tga = EncodeTga(zorvik_test::SolidPixels(1, 1, 0xFFFFFFFF), 24, runLength, false);
+    tga[12] = tga[14] = static_cast<char>(10000 & 0xFF);
+    tga[13] = tga[15] = static_cast<char>(10000 >> 8);
+    return tga + std::string(64, '\x80');
+  };
+  const DecoderCase cases[] = {
+      {"png", DecodePng, PngDeclaring(10000, 10000)},
+      {"interlaced 16-bit png", DecodePng,
+       PngDeclaring(10000, 10000, zorvik_test::EncodePngSamples(interlaced))},
+      {"jpeg", DecodeJpeg, JpegDeclaring(10000, 10000)},
+      {"progressive jpeg", DecodeJpeg,
+       JpegDeclaring(10000, 10000, zorvik_test::EncodeJpegSamples(progressive))},
+      {"gif", DecodeGif, GifDeclaring(10000, 10000)},
+      {"tga", DecodeTga, tgaDeclaring(false)},
+      {"run-length tga", DecodeTga, tgaDeclaring(true)},
+  };
+  for (const auto& c : cases) {
+    const long growth = zorvik_test::PeakMemoryGrowthKiB([&] { c.decode(Bytes(c.file)); });
+    EXPECT_GE(growth, 0) << c.what;
+    EXPECT_LT(growth, 32 * 1024) << c.what;
+    EXPECT_FALSE(c.decode(Bytes(c.file))) << c.what;
+  }
 }
 
 }  // namespace

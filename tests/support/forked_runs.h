@@ -1,0 +1,23 @@
+// Running a piece of a test in a forked child, to watch what the parent
+// cannot: how much memory it takes, or what it leaves behind when it is
+// killed at any moment.
+#pragma once
+
+#include <functional>
+
+namespace zorvik_test {
+
+// How far the child's resident memory rose above where it began while `work`
+// ran, in KiB; -1 when the child did not finish or the peak cannot be read.
+long PeakMemoryGrowthKiB(const std::function<void()>& work);
+
+// Kills `step` at every point: the n-th child is killed with SIGKILL as it
+// enters its n-th system call, for n = 1, 2, ... until one runs to the end.
+// Before each child `setUp` runs here; in the child `prepare` runs first,
+// outside the count; after each child `check` runs here, told whether the
+// child was killed. Returns the number of children killed, or -1 when this
+// system does not let a process trace its children.
+int KillAtEverySystemCall(const std::function<void()>& setUp, const std::function<void()>& prepare,
+                          const std::function<void()>& step, const std::function<void(bool killed)>& check);
+
+}  // namespace zorvik_test
