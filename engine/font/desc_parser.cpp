@@ -1,5 +1,7 @@
 #include "engine/font/desc_parser.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cwctype>
 #include <fstream>
 #include <iterator>
@@ -63,14 +65,35 @@ bool DescParserW::LoadDescriptor(const std::string& fileName) {
   mError.clear();
   mCurrentLine.clear();
   mCurrentLineNum = 0;
+  std::optional<std::string> bytes = ReadFileUpTo(fileName, kMaxFileBytes);
+  if (!bytes) return Error(L"Unable to Open File");
+  if (bytes->size() > kMaxFileBytes) return Error(L"Descriptor Too Large");
+  return LoadDescriptorText(DecodeDescriptorBytes(*bytes));
+}
+
+std::optional<std::string> DescParserW::ReadFileUpTo(const std::string& fileName, size_t limit) {
   std::ifstream in(fileName, std::ios::binary);
-  if (!in) return Error(L"Unable to Open File");
-  std::string bytes;
-  bytes.resize(kMaxFileBytes + 1);
-  in.read(bytes.data(), std::streamsize(bytes.size()));
+  if (!in) return std::nullopt;
+  // The size the file gives is only a first guess: a pipe gives none, and a
+  // file may grow while it is read.
+  size_t expected = 0;
+  if (in.seekg(0, std::ios::end)) {
+    const std::streamoff end = in.tellg();
+    if (end > 0) expected = static_cast<size_t>(std::min<uint64_t>(uint64_t(end), uint64_t(limit) + 1));
+  }
+  in.clear();
+  in.seekg(0, std::ios::beg);
+  in.clear();
+
+  std::string bytes(expected, '\0');
+  in.read(bytes.data(), std::streamsize(expected));
   bytes.resize(size_t(in.gcount()));
-  if (bytes.size() > kMaxFileBytes) return Error(L"Descriptor Too Large");
-  return LoadDescriptorText(DecodeDescriptorBytes(bytes));
+  char chunk[4096];
+  while (in && bytes.size() <= limit) {
+    in.read(chunk, std::streamsize(std::min(sizeof chunk, limit + 1 - bytes.size())));
+    bytes.append(chunk, size_t(in.gcount()));
+  }
+  return bytes;
 }
 
 // Gathers characters into commands: comments and blank lines vanish, a

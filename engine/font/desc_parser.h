@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ class DescParserW {
   bool LoadDescriptor(const std::string& fileName);
   // The same over text already decoded (one wide character per code unit).
   bool LoadDescriptorText(const std::wstring& text);
+  // The bytes of a file, but no more than limit + 1 of them, so a longer file
+  // shows as longer than the limit. The buffer grows with the file: the limit
+  // is a bound, not an allocation. None when the file cannot be opened.
+  static std::optional<std::string> ReadFileUpTo(const std::string& fileName, size_t limit);
 
   // A literal: begins with a digit, "-", "+" or a quote; other tokens are names.
   static bool IsImmediate(const std::wstring& token);

@@ -196,6 +196,23 @@ TEST(DescParser, NumberLiterals) {
   }
 }
 
+// The limit bounds the read without being allocated up front: a small file
+// takes a small buffer, and a file over the limit reads one byte past it.
+TEST(DescParser, ReadsAFileIntoABufferOfItsOwnSize) {
+  for (const std::string& text : {std::string(), std::string("Define A 1;"), std::string(3000, 'x')}) {
+    std::optional<std::string> bytes =
+        DescParserW::ReadFileUpTo(WriteScratchFile("font.txt", text), DescParserW::kMaxFileBytes);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, text);
+    EXPECT_LT(bytes->capacity(), 8192u) << text.size() << " bytes";
+  }
+  const std::string ten = WriteScratchFile("ten.txt", "0123456789");
+  EXPECT_EQ(DescParserW::ReadFileUpTo(ten, 10), "0123456789");
+  EXPECT_EQ(DescParserW::ReadFileUpTo(ten, 9), "0123456789");  // one past the limit: too large
+  EXPECT_EQ(DescParserW::ReadFileUpTo(ten, 4), "01234");
+  EXPECT_FALSE(DescParserW::ReadFileUpTo(ten + ".missing", 10));
+}
+
 TEST(DescParser, DeepNestingAndExplodingDefinitionsAreBounded) {
   FakeFontHost host;
   auto deep = std::make_unique<FontData>(host.Resources());
