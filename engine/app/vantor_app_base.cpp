@@ -9,6 +9,7 @@
 #include "engine/pak/pak_interface.h"
 #include "engine/platform/browser_launch.h"
 #include "engine/platform/sdl_window.h"
+#include "engine/platform/settings_store.h"
 #include "engine/platform/user_folders.h"
 #include "engine/sound/music_interface.h"
 #include "engine/sound/sound_manager.h"
@@ -122,6 +123,11 @@ void VantorAppBase::Init() {
 
   if (mOnlyOneInstance && !mInstanceLock.Acquire(mProductName + "Mutex")) OnSecondInstance();
   if (mShutdown) return;
+  // A settings write killed before its rename leaves a temporary file that
+  // nothing else would remove. Only the holder of the lock may clear them: a
+  // copy running beside this one could be in the middle of a write.
+  if (mOnlyOneInstance && !mRegistryKey.empty())
+    SettingsStore(GetSettingsFile(mRegistryKey)).ClearInterruptedWrites();
 
   uint32_t seed = mClock->GetTickMs();
   SeedRandom(seed);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -32,10 +33,17 @@ void SyncFolderOf(const std::string& path) {
   ::close(fd);
 }
 
+constexpr const char* TEMPORARY_SUFFIX = ".XXXXXX";
+constexpr size_t TEMPORARY_LETTERS = 6;
+
+bool IsTemporaryLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view contents) {
-  std::string tempPath = path + ".XXXXXX";
+  std::string tempPath = path + TEMPORARY_SUFFIX;
   int fd = ::mkstemp(tempPath.data());
   if (fd < 0) return false;
 
@@ -48,6 +56,29 @@ bool WriteFileAtomically(const std::string& path, std::string_view contents) {
   }
   SyncFolderOf(path);
   return true;
+}
+
+std::vector<std::string> FindInterruptedWrites(const std::string& path) {
+  const std::filesystem::path target(path);
+  const std::string prefix = target.filename().string() + ".";
+  std::vector<std::string> found;
+  std::error_code error;
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != prefix.size() + TEMPORARY_LETTERS || !name.starts_with(prefix)) continue;
+    if (!std::all_of(name.begin() + static_cast<ptrdiff_t>(prefix.size()), name.end(), IsTemporaryLetter))
+      continue;
+    std::error_code typeError;
+    if (std::filesystem::is_regular_file(it->symlink_status(typeError)))
+      found.push_back((folder / name).string());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+void RemoveInterruptedWrites(const std::string& path) {
+  for (const std::string& leftover : FindInterruptedWrites(path)) ::unlink(leftover.c_str());
 }
 
 bool RenameFileDurably(const std::string& from, const std::string& to) {

@@ -216,4 +216,8 @@ bool SettingsStore::DeleteValue(const std::string& name) {
   return false;
 }
 
+void SettingsStore::ClearInterruptedWrites() const {
+  RemoveInterruptedWrites(mFile.string());
+}
+
 }  // namespace vantor

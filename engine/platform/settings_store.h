@@ -33,6 +33,10 @@ class SettingsStore final {
   bool WriteString(const std::string& name, const std::string& value);
   bool DeleteValue(const std::string& name);
 
+  // Removes the temporary files of writes that were killed before they
+  // finished. Only while no other process can be writing the store.
+  void ClearInterruptedWrites() const;
+
  private:
   std::filesystem::path mFile;
 };

@@ -41,6 +41,17 @@ void RemovePending(CSaveFileSystem& files, const std::string& folder, const std:
   }
 }
 
+// A write killed before its rename leaves its temporary file beside the
+// pending file or the marker; nothing would ever remove it otherwise.
+void RemoveInterruptedWrites(CSaveFileSystem& files, const std::string& folder,
+                             const std::vector<std::string>& names) {
+  std::vector<std::string> targets{InFolder(folder, kCommitMarker)};
+  for (const std::string& name : names) targets.push_back(InFolder(folder, name + kPendingSuffix));
+  for (const std::string& target : targets) {
+    for (const std::string& leftover : vantor::FindInterruptedWrites(target)) files.RemoveFile(leftover);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<CSaveFileSystem> MakeDiskSaveFileSystem() {
@@ -86,6 +97,7 @@ bool CommitSaveFiles(CSaveFileSystem& files, const std::string& folder, const st
 
 void RecoverSaveFiles(CSaveFileSystem& files, const std::string& folder,
                       const std::vector<std::string>& names) {
+  RemoveInterruptedWrites(files, folder, names);
   const std::string markerPath = InFolder(folder, kCommitMarker);
   std::ifstream markerFile(markerPath, std::ios::binary);
   if (!markerFile) {

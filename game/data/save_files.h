@@ -40,7 +40,9 @@ struct CSaveFile {
 // failure came after the commit point, which the next recovery finishes.
 bool CommitSaveFiles(CSaveFileSystem& files, const std::string& folder, const std::vector<CSaveFile>& set);
 
-// Finishes or discards a save that was interrupted; call before reading.
+// Finishes or discards a save that was interrupted, and removes the temporary
+// files of writes killed midway; call before reading, while no other process
+// can be saving into the folder.
 void RecoverSaveFiles(CSaveFileSystem& files, const std::string& folder,
                       const std::vector<std::string>& names);
 

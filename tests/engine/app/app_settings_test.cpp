@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/platform/settings_store.h"
 #include "engine/platform/user_folders.h"
@@ -30,6 +31,25 @@ TEST(AppSettings, InProgressLeftByAKilledRunMarksTheNextStartUngraceful) {
   third.Init();
   EXPECT_TRUE(third.mLastShutdownWasGraceful);
   third.ClearSettings();
+}
+
+// The copy that holds the single-instance lock clears the temporary files of
+// settings writes killed in an earlier run.
+TEST(AppSettings, StartClearsWhatKilledSettingsWritesLeftBehind) {
+  const std::string key = "ZorvikTestLeftovers";
+  const std::filesystem::path file = GetSettingsFile(key);
+  std::filesystem::create_directories(file.parent_path());
+  const std::filesystem::path leftover = file.string() + ".k7Q2zP";
+  std::ofstream(leftover) << "MusicVolume=dwo";
+  {
+    HeadlessApp app(key);
+    app.mProductName = "ZorvikTestLeftovers";
+    app.mOnlyOneInstance = true;
+    app.Init();
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    app.Shutdown();
+  }
+  HeadlessApp(key).ClearSettings();
 }
 
 TEST(AppSettings, StoredValuesReachTheirMembersAndWrongTypesAreIgnored) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
+#include "engine/platform/atomic_file.h"
 #include "engine/platform/user_folders.h"
+#include "tests/support/forked_runs.h"
 
 namespace vantor {
 namespace {
@@ -122,6 +125,36 @@ TEST_F(SettingsStoreTest, WritesReplaceTheFileWithoutLeavingTemporaries) {
     EXPECT_EQ(entry.path().filename(), "settings.ini");
   }
   EXPECT_EQ(files, 1);
+}
+
+// A write killed as it enters any of its system calls leaves the old or the
+// new value, and at worst a temporary file that the next start clears.
+TEST_F(SettingsStoreTest, AWriteKilledAtAnyStepLeavesNothingTheNextStartKeeps) {
+  const std::filesystem::path decoy = mFolder / "settings.ini.mine";
+  int leftovers = 0;
+  const int kills = zorvik_test::KillAtEverySystemCall(
+      [&] {
+        std::filesystem::remove_all(mFolder);
+        SettingsStore(mFile).WriteInteger("Count", 1);
+        std::ofstream(decoy) << "not the game's";
+      },
+      [] {}, [&] { SettingsStore(mFile).WriteInteger("Count", 2); },
+      [&](bool killed) {
+        SettingsStore store(mFile);
+        if (!FindInterruptedWrites(mFile.string()).empty()) ++leftovers;
+        store.ClearInterruptedWrites();
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(mFolder))
+          names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"settings.ini", "settings.ini.mine"}));
+        int32_t value = 0;
+        EXPECT_TRUE(store.ReadInteger("Count", value));
+        EXPECT_TRUE(value == 2 || (killed && value == 1)) << value;
+      });
+  if (kills < 0) GTEST_SKIP() << "this system does not let a process trace its children";
+  EXPECT_GT(kills, 5);
+  EXPECT_GT(leftovers, 0);  // some kills did leave a temporary file to clear
 }
 
 TEST(UserFolders, SettingsFileStaysInsideTheConfigFolder) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/forked_runs.h"
 #include "tests/support/temp_dir.h"
 
 namespace zorvik {
@@ -347,6 +349,73 @@ TEST_F(ProfileStoreTest, ASaveInterruptedAtAnyStepLeavesTheOldOrTheNewStore) {
       break;
     }
   }
+}
+
+// A real save killed as it enters any of its system calls may leave
+// temporary files beside the pending files and the commit marker; the next
+// load clears them, keeps files that only look alike, and finds the old or
+// the new store.
+TEST_F(ProfileStoreTest, TheNextStartClearsWhatASaveKilledAtAnyStepLeftBehind) {
+  const std::string folder = mDir.Path("killed");
+  auto createProfiles = [](CProfileStore& store) {
+    for (const wchar_t* name : {L"a", L"b", L"c"}) store.CreateProfile(name);
+  };
+  CProfileStore model(mDir.Path("model"));
+  createProfiles(model);
+  const std::wstring oldState = Fingerprint(model);
+  model.DeleteProfile(L"a");
+  const std::wstring newState = Fingerprint(model);
+
+  const std::vector<std::string> saved = {"best_results.dat", "profiles.names", "profiles.xml",
+                                          "profiles.xml.bak"};
+  const std::vector<std::string> decoys = {"notes.Ab3xY9", "profiles.xml.mine00"};
+  auto listFolder = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  std::vector<std::string> kept = saved;
+  kept.insert(kept.end(), decoys.begin(), decoys.end());
+  std::sort(kept.begin(), kept.end());
+
+  // The old store is written once and copied before each run.
+  const std::string original = mDir.Path("original");
+  CProfileStore before(original);
+  createProfiles(before);
+  for (const std::string& decoy : decoys) std::ofstream(original + "/" + decoy) << "not the game's";
+
+  std::unique_ptr<CProfileStore> store;
+  int leftovers = 0;
+  const int kills = zorvik_test::KillAtEverySystemCall(
+      [&] {
+        std::filesystem::remove_all(folder);
+        std::filesystem::copy(original, folder);
+      },
+      [&] {
+        store = std::make_unique<CProfileStore>(folder);
+        store->LoadProfiles();
+      },
+      [&] { store->DeleteProfile(L"a"); },
+      [&](bool killed) {
+        // Anything but the saved files, the decoys, pending files and the
+        // marker is a temporary file of a killed write.
+        for (const std::string& name : listFolder()) {
+          if (std::find(kept.begin(), kept.end(), name) == kept.end() && !name.ends_with(".new") &&
+              name != "save.commit")
+            ++leftovers;
+        }
+        CProfileStore after(folder);
+        after.LoadProfiles();
+        const std::wstring loaded = Fingerprint(after);
+        EXPECT_TRUE(loaded == newState || (killed && loaded == oldState))
+            << std::string(loaded.begin(), loaded.end());
+        EXPECT_EQ(listFolder(), kept);
+      });
+  if (kills < 0) GTEST_SKIP() << "this system does not let a process trace its children";
+  EXPECT_GT(kills, 20);
+  EXPECT_GT(leftovers, 0);  // some kills did leave temporary files to clear
 }
 
 TEST_F(ProfileStoreTest, ADamagedProfileFileIsKeptAsideAndTheLastGoodCopyUsed) {
