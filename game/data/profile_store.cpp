@@ -213,15 +213,15 @@ bool CProfileStore::ProfileExists(const std::wstring& name) const {
   return std::any_of(mProfiles.begin(), mProfiles.end(), [&](const CProfile& p) { return p.mName == name; });
 }
 
-void CProfileStore::CreateProfile(const std::wstring& name) {
+void CProfileStore::CreateProfile(std::wstring name) {
   CProfile profile;
   profile.mName = name;
   mProfiles.push_back(std::move(profile));
-  mCurrentName = name;
+  mCurrentName = std::move(name);
   SaveProfiles();
 }
 
-void CProfileStore::DeleteProfile(const std::wstring& name) {
+void CProfileStore::DeleteProfile(std::wstring name) {
   auto found =
       std::find_if(mProfiles.begin(), mProfiles.end(), [&](const CProfile& p) { return p.mName == name; });
   if (found == mProfiles.end()) return;

@@ -34,8 +34,10 @@ class CProfileStore final {
   int GetProfileCount() const { return static_cast<int>(mProfiles.size()); }
   CProfile* GetProfile(int index);
   bool ProfileExists(const std::wstring& name) const;
-  void CreateProfile(const std::wstring& name);
-  void DeleteProfile(const std::wstring& name);
+  // Both take the name by value: a caller may well pass a profile's own name
+  // from this store, which changing the list would otherwise pull away.
+  void CreateProfile(std::wstring name);
+  void DeleteProfile(std::wstring name);
 
   void DifficultyUp();
   void DifficultyDown();

@@ -209,6 +209,27 @@ TEST_F(ProfileStoreTest, DeletingTheCurrentProfileSelectsTheFirstAndTheLastLeave
   EXPECT_EQ(loaded->GetCurrentProfile(), nullptr);
 }
 
+// A dialog passes the name it shows, which is the profile's own string in the
+// store: erasing the profile must not change the name being compared.
+TEST_F(ProfileStoreTest, DeletingByANameTakenFromTheStoreItself) {
+  for (const wchar_t* name : {L"a", L"b", L"c"}) mStore.CreateProfile(name);
+  mStore.DeleteProfile(mStore.GetProfile(1)->mName);
+  EXPECT_EQ(mStore.GetCurrentName(), L"c");
+  ASSERT_EQ(mStore.GetProfileCount(), 2);
+  EXPECT_EQ(mStore.GetProfile(1)->mName, L"c");
+
+  mStore.DeleteProfile(mStore.GetCurrentProfile()->mName);  // the current one, by its own name
+  EXPECT_EQ(mStore.GetCurrentName(), L"a");
+
+  // A store loaded with one profile has no room for a second: adding one
+  // moves the list while the name is still to be read.
+  auto loaded = Reload();
+  ASSERT_EQ(loaded->GetProfileCount(), 1);
+  loaded->CreateProfile(loaded->GetProfile(0)->mName);
+  EXPECT_EQ(loaded->GetCurrentName(), L"a");
+  EXPECT_EQ(loaded->GetProfile(1)->mName, L"a");
+}
+
 TEST_F(ProfileStoreTest, ProgressOnlyAdvancesFromTheLevelReached) {
   mStore.CreateProfile(L"p");
   mStore.AdvanceLevel(1);
