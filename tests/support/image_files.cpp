@@ -128,33 +128,6 @@ std::string EncodePng(const TestPixels& pixels) {
   return out;
 }
 
-std::string EncodeJpeg(const TestPixels& pixels, int quality) {
-  jpeg_compress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = static_cast<JDIMENSION>(pixels.width);
-  info.image_height = static_cast<JDIMENSION>(pixels.height);
-  info.input_components = 4;
-  info.in_color_space = JCS_EXT_BGRX;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, quality, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  while (info.next_scanline < info.image_height) {
-    auto row = reinterpret_cast<JSAMPROW>(const_cast<uint32_t*>(pixels.bits.data()) +
-                                          static_cast<size_t>(info.next_scanline) * pixels.width);
-    jpeg_write_scanlines(&info, &row, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::string out(reinterpret_cast<char*>(buffer), size);
-  std::free(buffer);
-  return out;
-}
-
 namespace {
 
 void AppendToString(png_structp png, png_bytep data, size_t length) {
@@ -212,7 +185,7 @@ std::string EncodeJpegSamples(const JpegSamples& jpeg) {
   info.input_components = jpeg.components;
   info.in_color_space = jpeg.components == 4 ? JCS_CMYK : JCS_RGB;
   jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_set_quality(&info, jpeg.quality, TRUE);
   if (jpeg.components == 4) {
     jpeg_set_colorspace(&info, jpeg.ycck ? JCS_YCCK : JCS_CMYK);
     info.write_Adobe_marker = jpeg.adobeMarker ? TRUE : FALSE;
@@ -229,6 +202,21 @@ std::string EncodeJpegSamples(const JpegSamples& jpeg) {
   std::string out(reinterpret_cast<char*>(buffer), size);
   std::free(buffer);
   return out;
+}
+
+JpegSamples RgbJpegSamples(const TestPixels& pixels) {
+  JpegSamples jpeg{pixels.width, pixels.height, 3, false, false, false, 95, {}};
+  for (uint32_t pixel : pixels.bits) {
+    jpeg.samples.insert(jpeg.samples.end(), {static_cast<uint8_t>(pixel >> 16),
+                                             static_cast<uint8_t>(pixel >> 8), static_cast<uint8_t>(pixel)});
+  }
+  return jpeg;
+}
+
+std::string EncodeJpeg(const TestPixels& pixels, int quality) {
+  JpegSamples jpeg = RgbJpegSamples(pixels);
+  jpeg.quality = quality;
+  return EncodeJpegSamples(jpeg);
 }
 
 std::string EncodeGif(const GifFrame& frame) {

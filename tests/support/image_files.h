@@ -43,11 +43,14 @@ struct JpegSamples {
   int height = 0;
   int components = 3;
   bool progressive = false;
-  bool ycck = false;         // four components stored through the YCCK transform
-  bool adobeMarker = true;   // four components: write Adobe's marker
+  bool ycck = false;        // four components stored through the YCCK transform
+  bool adobeMarker = true;  // four components: write Adobe's marker
+  int quality = 95;
   std::vector<uint8_t> samples;
 };
 std::string EncodeJpegSamples(const JpegSamples& jpeg);
+// The RGB samples of a picture (alpha dropped), to be encoded at quality 95.
+JpegSamples RgbJpegSamples(const TestPixels& pixels);
 
 // A GIF of palette indices with a properly compressing LZW encoder.
 struct GifFrame {

@@ -124,7 +124,7 @@ TEST(JpegDecoder, FourComponentPicturesComeOutAsRgb) {
       {"plain CMYK", plain, false, false},
   };
   for (const auto& c : cases) {
-    zorvik_test::JpegSamples jpeg{16, 16, 4, false, c.ycck, c.adobeMarker, {}};
+    zorvik_test::JpegSamples jpeg{16, 16, 4, false, c.ycck, c.adobeMarker, 95, {}};
     for (int i = 0; i < 16 * 16; ++i) jpeg.samples.insert(jpeg.samples.end(), c.stored, c.stored + 4);
     std::optional<RawImage> image = DecodeJpeg(Bytes(zorvik_test::EncodeJpegSamples(jpeg)));
     ASSERT_TRUE(image) << c.what;
@@ -144,12 +144,8 @@ TEST(JpegDecoder, AFileMissingOnlyItsEndMarkerDecodes) {
   const TestPixels pixels = Gradient(40, 30, true);
   for (bool progressive : {false, true}) {
     SCOPED_TRACE(progressive ? "progressive" : "sequential");
-    zorvik_test::JpegSamples jpeg{pixels.width, pixels.height, 3, progressive, false, false, {}};
-    for (uint32_t pixel : pixels.bits) {
-      jpeg.samples.insert(
-          jpeg.samples.end(),
-          {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8), static_cast<uint8_t>(pixel)});
-    }
+    zorvik_test::JpegSamples jpeg = zorvik_test::RgbJpegSamples(pixels);
+    jpeg.progressive = progressive;
     const std::string file = zorvik_test::EncodeJpegSamples(jpeg);
     ASSERT_EQ(file.substr(file.size() - 2), "\xFF\xD9");
     std::optional<RawImage> whole = DecodeJpeg(Bytes(file));
@@ -377,7 +373,9 @@ TEST(ImageDecoders, AbsurdDeclaredSizesAreRefused) {
 // 300 MB of libjpeg's coefficients for a progressive JPEG.
 TEST(ImageDecoders, SmallFilesDeclaringHugePicturesCostLittleMemory) {
   zorvik_test::PngSamples interlaced{1, 1, 3, 16, true, 0, {1, 2, 3}};
-  zorvik_test::JpegSamples progressive{8, 8, 3, true, false, false, std::vector<uint8_t>(8 * 8 * 3, 0x80)};
+  zorvik_test::JpegSamples progressive =
+      zorvik_test::RgbJpegSamples(zorvik_test::SolidPixels(8, 8, 0xFF808080));
+  progressive.progressive = true;
   auto tgaDeclaring = [](bool runLength) {
     std::string tga = EncodeTga(zorvik_test::SolidPixels(1, 1, 0xFFFFFFFF), 24, runLength, false);
     tga[12] = tga[14] = static_cast<char>(10000 & 0xFF);
