@@ -1,10 +1,12 @@
 #include "tests/support/forked_runs.h"
 
 #include <sys/ptrace.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -34,6 +36,23 @@ bool ResetPeak() {
   if (refs == nullptr) return false;
   const bool written = std::fputs("5", refs) >= 0;
   return std::fclose(refs) == 0 && written;
+}
+
+// Calls that change no file: killing as one is entered leaves what killing
+// as the next call is entered does, so they are passed over (the sanitizers
+// make many of them).
+bool OnlyTouchesMemory(uint64_t call) {
+  switch (call) {
+    case SYS_mmap:
+    case SYS_munmap:
+    case SYS_mremap:
+    case SYS_mprotect:
+    case SYS_madvise:
+    case SYS_brk:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
@@ -98,7 +117,7 @@ int KillAtEverySystemCall(const std::function<void()>& setUp, const std::functio
       }
       __ptrace_syscall_info info{};
       ::ptrace(PTRACE_GET_SYSCALL_INFO, child, reinterpret_cast<void*>(sizeof info), &info);
-      if (info.op == PTRACE_SYSCALL_INFO_ENTRY && ++entries == killAt) {
+      if (info.op == PTRACE_SYSCALL_INFO_ENTRY && !OnlyTouchesMemory(info.entry.nr) && ++entries == killAt) {
         ::kill(child, SIGKILL);
         ::waitpid(child, &status, 0);
         killed = true;

@@ -12,7 +12,8 @@ namespace zorvik_test {
 long PeakMemoryGrowthKiB(const std::function<void()>& work);
 
 // Kills `step` at every point: the n-th child is killed with SIGKILL as it
-// enters its n-th system call, for n = 1, 2, ... until one runs to the end.
+// enters its n-th system call (calls that only map memory aside), for
+// n = 1, 2, ... until one runs to the end.
 // Before each child `setUp` runs here; in the child `prepare` runs first,
 // outside the count; after each child `check` runs here, told whether the
 // child was killed. Returns the number of children killed, or -1 when this
