@@ -47,6 +47,8 @@ class CGameApp final : public vantor::VantorAppBase, public CGameServices {
 
   void SwitchScreen(const std::string& fileName, bool storyCheck = false) override;
   CBaseBoard* GetCurrentScreen() const { return mScreen; }
+  void SetScreenHandover(const CScreenHandover& handover) override { mHandover = handover; }
+  const CScreenHandover& GetScreenHandover() const override { return mHandover; }
   bool IsDialogOpen(int dialogId) override;
 
   // Pictures by path without extension, owned by the caches; none when the
@@ -128,6 +130,7 @@ class CGameApp final : public vantor::VantorAppBase, public CGameServices {
   std::unique_ptr<vantor::DDImage> mResultsImage;
 
   CBaseBoard* mScreen = nullptr;
+  CScreenHandover mHandover;
   CMouseWidget* mMouseWidget = nullptr;
 };
 

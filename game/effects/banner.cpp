@@ -80,6 +80,14 @@ void CBanner::Update() {
   for (auto picture = mPictures.rbegin(); picture != mPictures.rend(); ++picture) UpdatePicture(*picture);
 }
 
+bool CBanner::IsFinished() const {
+  if (!mStarted) return false;
+  if (mAlphaFactor <= 0.0f) return true;
+  if (mLaunched < mToFlyIn.size()) return false;
+  return std::all_of(mPictures.begin(), mPictures.end(),
+                     [](const CBannerPicture& picture) { return picture.mLeaving && picture.mAlpha <= 0.0f; });
+}
+
 void CBanner::Launch() {
   CBannerPicture picture;
   picture.mImage = mToFlyIn[mLaunched];

@@ -52,6 +52,9 @@ class CBanner final {
 
   void Start();
   bool IsStarted() const { return mStarted; }
+  // Started, and nothing of it shows any more: every picture has flown in
+  // and faded away again, or the whole row has faded out.
+  bool IsFinished() const;
   // Fades the whole row out (also begun by itself once a result dialog shows).
   void FadeOut();
   void Update();

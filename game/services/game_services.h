@@ -87,6 +87,17 @@ enum class CSound {
   Celebration = 46,    // looped by StartLoopingSound
 };
 
+// What a board leaving a level hands the screen it switches to: the map
+// shows the level just won (none after a defeat), the menu the survival
+// game just ended.
+struct CScreenHandover {
+  int mLevelNumber = 0;
+  bool mFirstCompletion = false;
+  std::wstring mProfileName;
+  int mScore = 0;
+  float mPlayTime = 0.0f;
+};
+
 class CGameServices : public CImageCache {
  public:
   ~CGameServices() override = default;
@@ -129,6 +140,9 @@ class CGameServices : public CImageCache {
   // story check when asked); the old board is deleted once nothing dispatches
   // to it any more, so a board may ask for its own replacement.
   virtual void SwitchScreen(const std::string& fileName, bool storyCheck = false) = 0;
+  // Kept for the next screen, which reads it when it is built.
+  virtual void SetScreenHandover(const CScreenHandover& handover) = 0;
+  virtual const CScreenHandover& GetScreenHandover() const = 0;
   // Whether a dialog with this application id is open.
   virtual bool IsDialogOpen(int dialogId) = 0;
 };

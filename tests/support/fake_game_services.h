@@ -59,6 +59,8 @@ class FakeGameServices : public zorvik::CGameServices {
   void SetCursor(zorvik::CGameCursor kind) override { mCursor = kind; }
   void SwitchScreen(const std::string& fileName, bool) override { mScreens.push_back(fileName); }
   bool IsDialogOpen(int dialogId) override { return mOpenDialogs.count(dialogId) > 0; }
+  void SetScreenHandover(const zorvik::CScreenHandover& handover) override { mHandover = handover; }
+  const zorvik::CScreenHandover& GetScreenHandover() const override { return mHandover; }
 
   // Filled by the test.
   zorvik::CGameSettings mSettings;
@@ -83,6 +85,7 @@ class FakeGameServices : public zorvik::CGameServices {
   std::string mMusic2;
   zorvik::CGameCursor mCursor = zorvik::CGameCursor::Pointer;
   std::vector<std::string> mScreens;
+  zorvik::CScreenHandover mHandover;
 
  private:
   std::map<std::string, std::unique_ptr<vantor::MemoryImage>> mImages;
