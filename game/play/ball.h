@@ -61,6 +61,7 @@ class CBall final {
   void FlyTo(const std::string& target, float delay);
   void StartFlash();
   void StartFade() { mFading = true; }
+  bool IsFading() const { return mFading; }
   bool IsFadedOut() const { return mFading && mAlpha <= 0.0f; }
   void SetCarriedPosition(float x, float y);
 

@@ -1,17 +1,375 @@
-// A level being played.
-// Stands empty until its screen is built; the screen flow already runs
-// through it.
+// The screen on which one level is played, from the field sliding in until
+// the player leaves for the map, the menu or the closing story. It builds the
+// field for the level, owns the physics world and everything on the field,
+// releases balls on a schedule, judges what becomes of them, keeps lives and
+// score, and decides victory and defeat.
+//
+// One class over several files, by concern: game_board.cpp (construction),
+// game_board_update.cpp (time base, states, the play tick), game_board_drops.cpp
+// (releasing balls), game_board_contacts.cpp (contacts, collection, scoring,
+// lives and outcome), game_board_input.cpp (keys, clicks, buttons) and
+// game_board_draw.cpp (drawing).
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "game/data/field_geometry.h"
+#include "game/data/frame_sequence.h"
+#include "game/data/level_desc.h"
+#include "game/effects/motion_helpers.h"
+#include "game/play/ball_host.h"
 #include "game/play/base_board.h"
+#include "game/play/brick_field.h"
+#include "game/play/brick_host.h"
+#include "game/play/drop_schedule.h"
+#include "game/play/floating_text.h"
+#include "game/play/physics_listener.h"
+#include "game/play/tube.h"
 
 namespace zorvik {
 
-class CGameBoard final : public CBaseBoard {
+class CBall;
+class CBanner;
+class CBasket;
+class CBonusSlot;
+class CBrick;
+class CFrameEffectList;
+class CParticleSystem;
+class CStateHash;
+class Physics;
+class PhysicsObject;
+
+// Application dialog ids the board asks about.
+inline constexpr int kOptionsDialogId = 3;
+
+// "game" once a game board was built; the hall of fame reads it.
+extern std::string gLastScreenKind;
+
+// The board's states; a dialog or spell remembers the state it interrupts.
+enum class CBoardState : int {
+  Intro = 0,
+  Dialog = 1,  // a tutorial dialog is open
+  Play = 2,
+  ChangeBasket = 4,
+  TimeReversal = 5,
+  Leaving = 6,
+  KeyAim = 7,
+  HammerAim = 8,
+  Options = 9,        // the options dialog is open
+  OptionsClosed = 10,  // carries out what the options dialog left
+  SpecialSpell = 11,
+};
+
+// How the level has ended, as far as the board can tell.
+enum class CLevelOutcome { None, Won, Lost };
+
+class CGameBoard final : public CBaseBoard, public PhysicsListener, public CBallHost, public CBrickHost {
  public:
-  CGameBoard(std::string fileName, CGameServices& services) : CBaseBoard(std::move(fileName), services) {}
+  static constexpr int kStartLives = 3;
+  static constexpr int kLifeGainFrames = 30;
+  static constexpr int kLifeLossFrames = 50;
+  static constexpr int kCoinFrames = 30;
+
+  CGameBoard(std::string fileName, CGameServices& services);
+  ~CGameBoard() override;
+
+  // Widget.
+  void OnAttached(vantor::WidgetManager* manager) override;
+  void OnDetached(vantor::WidgetManager* manager) override;
+  void Update() override;
+  void Draw(vantor::Graphics* g) override;
+  void DrawOnTop(vantor::Graphics* g, int priority) override;
+  void KeyDown(int key) override;
+  void MouseDown(int x, int y, int signedClicks) override;
+  using vantor::Widget::MouseDown;
+  // CBaseBoard.
+  void OnOptionsClosed() override;
+  // ButtonListener.
+  void OnButtonClicked(int id) override;
+  void OnButtonEnter(int id) override;
+  // PhysicsListener.
+  void DrawShape(PhysicsObject* view, vantor::Graphics* g) override;
+  void OnContact(const PhysicsContact& contact) override;
+  void OnAfterStep() override;
+
+  // What balls and bricks ask of the board.
+  CGameServices& GetServices() override { return mServices; }
+  CParticleManager& GetParticleManager() override { return *mParticleManager; }
+  CMotionPoint GetBasketTarget(const std::string& colour) const override { return BasketTarget(colour); }
+  float GetLiftLine() const override { return mLiftLine; }
+  CMotionPoint GetShakeOffset() const override { return mShake; }
+  CMotionPoint GetMousePosition() const override;
+  bool IsMouseInWindow() const override;
+  float GetTimeScale() const override { return mTimeScale; }
+  bool IsCurrentScreen() const override { return mWidgetManager != nullptr; }
+  void OnIceHit(CBrick& brick, bool last) override;
+  void OnHammerIceBroken(float x, float y) override;
+  void CheckAllLocksOpened() override;
+  void SpawnOverParticles(const std::string& name, float x, float y) override { SpawnOver(name, x, y); }
+  void AddFrameEffect(float x, float y, const CFrameSequence& frames) override;
+
+  // Called by the in-game options dialog; each acts only while it is open.
+  void RequestMainMenu();
+  void RequestRestart();
+  void RequestLeaveLevel();
+
+  // Drops.
+  void ReleaseDrop();
+  // The colour of the next ordinary ball: a needed colour that the balls on
+  // the field do not already cover, at random; empty when none is.
+  std::string ChooseDropColour();
+
+  // Collection and outcome.
+  void OnBallCollected(CBall& ball, bool playSound, float multiplier);
+  void OnBallLost(CBall& ball, bool wrongBasket);
+  bool IsGoalReached() const;
+  void StartWinBanner();
+
+  // Tutorial dialogs: remember the state and switch to the dialog state.
+  void ShowDialog(const std::string& file);
+  void ShowSmallDialog(int textNumber);
+
+  CParticleSystem* SpawnOver(const std::string& name, float x, float y);
+  CParticleSystem* SpawnUnder(const std::string& name, float x, float y);
+  void AddFloatingText(float x, float y, std::wstring text, float delay = 0.0f, float riseSpeed = 1.0f);
+  void AddScore(int points, float x, float y);
+
+  // Lookups.
+  CBall* FindBallByBody(const PhysicsObject* view) const;
+  CBonusSlot* FindSlotByBody(const PhysicsObject* view) const;
+  // Left edge of the colour's slot in the basket row, or 0 when the row has none.
+  float BasketX(const std::string& colour) const;
+  // Where a ball flying into the colour's basket aims.
+  CMotionPoint BasketTarget(const std::string& colour) const;
+  // The colour of the slot over x, or empty.
+  std::string BasketColourAt(float x) const;
+  // The centre of the slot over x (strictly inside one of the first four)
+  // at the texts' height, else (x, y).
+  CMotionPoint BasketTextPosition(float x, float y) const;
+
+  // The whole state that decides what happens next, folded into a hash: a
+  // replay that reaches the same value has played the same game.
+  uint64_t HashState() const;
+
+  // Read by the tools and tests.
+  CBoardState GetState() const { return mState; }
+  CBoardState GetReturnState() const { return mReturnState; }
+  CLevelOutcome GetOutcome() const { return mOutcome; }
+  const CLevelDesc& GetLevel() const { return mLevel; }
+  int GetLevelNumber() const { return mLevel.mLevelNumber; }
+  BoardSize GetBoardSize() const { return mLevel.mBoardSize; }
+  const FieldGeometry& GetGeometry() const { return FieldGeometryOf(mLevel.mBoardSize); }
+  bool IsSurvival() const { return mLevel.mSurvive; }
+  bool IsBossLevel() const { return mLevel.mBossLevel; }
+  bool IsFirstCompletion() const { return mFirstCompletion; }
+  bool IsLevelDone() const { return mLevelDone; }
+  bool IsClosing() const { return mClosing; }
+  int GetLives() const { return mLives; }
+  int GetScore() const { return mScore; }
+  float GetDisplayedScore() const { return mDisplayedScore; }
+  float GetPlayTime() const { return mPlayTime; }
+  float GetSlowMotionTimer() const { return mSlowMotionTimer; }
+  float GetReleaseTimer() const { return mReleaseTimer; }
+  float GetReleaseInterval() const { return mReleaseInterval; }
+  int GetDropsReleased() const { return mDropsReleased; }
+  int GetLostBalls() const { return mLostBalls; }
+  int GetBallsCollected() const { return mBallsCollected; }
+  int GetCoinsCollected() const { return mCoinsCollected; }
+  float GetLifeGainFrame() const { return mLifeGainFrame; }
+  float GetLifeLossFrame() const { return mLifeLossFrame; }
+  float GetGoalReachedTimer() const { return mGoalReachedTimer; }
+  const std::map<std::string, int>& GetNeeded() const { return mLevel.mNeedBalls; }
+  const std::map<std::string, int>& GetCollected() const { return mCollected; }
+  int GetCollected(const std::string& colour) const;
+  const std::vector<std::unique_ptr<CBall>>& GetBalls() const { return mBalls; }
+  const std::vector<std::unique_ptr<CBrick>>& GetBricks() const { return mBrickField->GetBricks(); }
+  const CBrickField& GetBrickField() const { return *mBrickField; }
+  const std::vector<std::unique_ptr<CBonusSlot>>& GetSlots() const { return mSlots; }
+  const std::vector<std::string>& GetBasketColours() const { return mBasketColours; }
+  CBasket* GetBasket(const std::string& colour) const;
+  const std::vector<CMotionPoint>& GetDropPoints() const { return mDropPoints; }
+  const std::vector<CTube>& GetTubes() const { return mTubes; }
+  const std::vector<CFloatingText>& GetFloatingTexts() const { return mFloatingTexts; }
+  bool IsStartBannerFinished() const;
+  bool IsWinBannerRunning() const;
+  const std::string& GetTutorialStage() const { return mTutorialStage; }
+  Physics& GetWorld() { return *mWorld; }
+  // Everything on the board from now on moves at this rate: for tests that
+  // check the schedule at other speeds.
+  void SetSlowMotionTimer(float seconds) { mSlowMotionTimer = seconds; }
+
+ private:
+  friend class CGameBoardTestAccess;
+
+  // Construction.
+  void CreateWorld();
+  void CreateWalls();
+  void CreateSlots();
+  void CreateDropPointsAndTubes();
+  void ReadLevel();
+  void ApplySurvivalStage(bool first);
+  void ChooseBasketColours();
+  void ComputeDropIntervals();
+  void CreateBaskets();
+  void LoadPresentation();
+
+  // Update.
+  void UpdateIntro();
+  void UpdateDialogState();
+  void UpdateOptionsClosed();
+  void UpdateLeaving();
+  void UpdatePlay();
+  void RunField();
+  void UpdateTimeScale();
+  void UpdateShake();
+  void UpdateCursor();
+  void UpdateFireworks();
+  // Drops the systems the manager has deleted and steps the others once more.
+  void UpdateLayerList(std::vector<CParticleSystem*>& list);
+  void UpdateFloatingTexts();
+  void UpdateDropTimer();
+  void UpdateBeeTimer();
+  void ExplodeDyingBalls();
+  void DeleteFadedBalls();
+
+  // Drops.
+  void CreateBall(const std::string& kind, int dropPoint, bool magnet);
+  int CountBallsOfKind(const std::string& kind) const;
+  // Distinct random drop points, drawn without repetition.
+  std::vector<int> DrawDistinctDropPoints(int count);
+
+  // Collection, lives and outcome.
+  void RunCollectionPass();
+  void UpdateLives();
+  void UpdateLastLifeSequence();
+  void OnLevelWon();
+  void OnLevelLost();
+  void RecordWin();
+  void EnterDialogState();
+  void StartLeaving();
+  void FinishLeaving();
+  void CloseTowardsMap();
+  bool AnyBallFlying() const;
+  bool IsBallOnField() const;
+  void ShowDeathAt(float x, float y);
+
+  // Input.
+  void ClickField(int x, int y);
+
+  // Drawing.
+  void DrawField(vantor::Graphics* g) const;
+  void DrawFieldSliding(vantor::Graphics* g);
+  void DrawBasketRow(vantor::Graphics* g, float yOffset) const;
+  void DrawBalls(vantor::Graphics* g, float yOffset);
+  void DrawBricks(vantor::Graphics* g, float yOffset);
+  void DrawPlayPicture(vantor::Graphics* g);
+  void DrawHud(vantor::Graphics* g) const;
+  void DrawLayerList(vantor::Graphics* g, const std::vector<CParticleSystem*>& list) const;
+
+  // Level.
+  CLevelDesc mLevel;
+  bool mFirstCompletion = false;
+
+  // Physics.
+  std::unique_ptr<Physics> mWorld;
+  PhysicsObject* mWalls = nullptr;
+
+  // Objects on the field.
+  std::vector<std::unique_ptr<CBall>> mBalls;
+  std::unique_ptr<CBrickField> mBrickField;
+  std::vector<std::unique_ptr<CBonusSlot>> mSlots;
+  std::map<std::string, std::unique_ptr<CBasket>> mBaskets;
+  std::vector<std::string> mBasketColours;  // left to right
+  std::vector<CMotionPoint> mDropPoints;
+  std::vector<CTube> mTubes;
+  std::unique_ptr<CFrameEffectList> mEffects;
+  std::vector<CFloatingText> mFloatingTexts;
+  // Fire-and-forget particle systems, by the layer they are drawn in.
+  std::vector<CParticleSystem*> mUnderParticles;
+  std::vector<CParticleSystem*> mBasketParticles;
+  std::vector<CParticleSystem*> mOverParticles;
+  std::vector<CParticleSystem*> mSlotParticles;
+  std::vector<CParticleSystem*> mRedSmoke;  // one over each basket
+  std::vector<CParticleSystem*> mFire;      // three under each basket
+  CParticleSystem* mShowPanel[2] = {nullptr, nullptr};
+
+  // Goal.
+  std::map<std::string, int> mCollected;
+
+  // Drops.
+  float mReleaseInterval = 3.0f;
+  float mReleaseTimer = 0.0f;
+  CDropSchedule mSchedule;
+  bool mNeedFog = false;
+  int mBombDropsLeft = 0;
+  int mBombDropsTotal = 0;
+  int mDropsReleased = 0;
+  float mBeeTimer = -1.0f;
+
+  // Play.
+  int mLives = kStartLives;
+  int mScore = 0;
+  float mDisplayedScore = 0.0f;
+  float mPlayTime = 0.0f;
+  int mLostBalls = 0;
+  int mBallsCollected = 0;
+  int mCoinsCollected = 0;
+  int mCoinCounter = 0;
+  int mBeesHit = 0;
+  int mIceBroken = 0;
+  float mIceHitTime = 100.0f;  // since the last click or blow on ice
+  bool mAllLocksOpened = false;
+  int mSpellsUsed = 0;
+  bool mLevelDone = false;
+  float mGoalReachedTimer = 0.0f;
+  bool mWinBannerStarted = false;
+  float mTimeScale = 1.0f;
+  float mSlowMotionTimer = 100.0f;
+  float mSpeedMultiplier = 1.0f;
+  float mLifeGainFrame = float(kLifeGainFrames);
+  float mLifeLossFrame = float(kLifeLossFrames);
+  float mLastLifeKillTimer = 0.0f;
+  bool mTutorialCoinToggle = false;
+  bool mLastLifeWaited = false;
+  float mLastLifeWait = 0.0f;
+  float mCoinFrame = float(kCoinFrames);
+  float mBrickClickTime = 100.0f;
+  float mFireworksTimer = 0.0f;
+  bool mFireworksLooping = false;
+  CLevelOutcome mOutcome = CLevelOutcome::None;
+
+  // Presentation.
+  CBoardState mState = CBoardState::Intro;
+  CBoardState mReturnState = CBoardState::Play;
+  std::string mCommand;
+  bool mClosing = false;  // fading out towards the map
+  float mIntroWait = 0.0f;
+  bool mIntroDialogChecked = false;
+  float mFieldOffset = -600.0f;
+  float mBonusPanelOffset = 350.0f;
+  float mSidePanelOffset = 350.0f;
+  bool mPlayStarted = false;  // the intro has handed over and the start banner began
+  float mLeaveSpeed = 0.0f;
+  float mLeaveBonusSpeed = 0.0f;
+  float mLeaveFieldSpeed = 0.0f;
+  bool mLeaveFadeStarted = false;
+  std::unique_ptr<CBanner> mStartBanner;
+  std::unique_ptr<CBanner> mWinBanner;
+  float mShakeTimers[2] = {100.0f, 100.0f};
+  CMotionPoint mShake;        // every field picture moves by it
+  float mLiftLine = 800.0f;   // balls below it are pushed up (level 15 only)
+  float mGoalNoteTimer = 0.0f;
+  float mGoalNoteAlpha = 0.0f;
+  std::string mTutorialStage;
+  CFrameSequence mLifeGainPictures;
+  CFrameSequence mLifeLossPictures;
+  CFrameSequence mCoinPictures;
+  CFrameSequence mHammerPictures;
+  CMotionPoint mLifeLossPoint;  // where the lives display shows the last loss
 };
 
 }  // namespace zorvik

@@ -1,0 +1,69 @@
+// The board's state as one number, for replays: everything that decides what
+// happens next is folded in, in a fixed order (list order, never pointer
+// order), with floats by their exact bits.
+#include "engine/util/random.h"
+#include "game/play/ball.h"
+#include "game/play/basket.h"
+#include "game/play/bonus_slot.h"
+#include "game/play/brick.h"
+#include "game/play/game_board.h"
+#include "game/play/physics.h"
+#include "game/play/state_hash.h"
+
+namespace zorvik {
+
+uint64_t CGameBoard::HashState() const {
+  CStateHash hash;
+  hash.Add(int(mState));
+  hash.Add(int(mReturnState));
+  hash.Add(mLives);
+  hash.Add(mScore);
+  hash.Add(mLostBalls);
+  hash.Add(mCoinsCollected);
+  hash.Add(mCoinCounter);
+  hash.Add(mLevelDone);
+  hash.Add(mGoalReachedTimer);
+  hash.Add(mTimeScale);
+  hash.Add(mSlowMotionTimer);
+  hash.Add(mPlayTime);
+  hash.Add(mReleaseTimer);
+  hash.Add(mReleaseInterval);
+  hash.Add(mDropsReleased);
+  hash.Add(mSchedule.GetBonusCountdown());
+  hash.Add(mSchedule.GetIceCountdown());
+  hash.Add(mSchedule.GetFogCountdown());
+  hash.Add(mSchedule.GetKeyCountdown());
+  hash.Add(mSchedule.GetMagnetCountdown());
+  hash.Add(mBombDropsLeft);
+  hash.Add(mLifeGainFrame);
+  hash.Add(mLifeLossFrame);
+  for (const auto& [colour, count] : mCollected) {
+    hash.Add(colour);
+    hash.Add(count);
+  }
+  for (const auto& ball : mBalls) {
+    hash.Add(ball->GetKind());
+    hash.Add(ball->GetX());
+    hash.Add(ball->GetY());
+    hash.Add(ball->GetAngle());
+    hash.Add(ball->IsDying());
+    if (const PhysicsObject* body = ball->GetBody()) {
+      const cpVect velocity = body->GetVelocity();
+      hash.Add(velocity.x);
+      hash.Add(velocity.y);
+    }
+  }
+  for (const auto& brick : mBrickField->GetBricks()) {
+    hash.Add(brick->GetAngle());
+    hash.Add(brick->GetTargetAngle());
+    hash.Add(brick->IsLocked());
+  }
+  for (const auto& slot : mSlots) hash.Add(slot->GetSpell());
+  for (const std::string& colour : mBasketColours) hash.Add(colour);
+  // The next number the shared generator gives, without drawing it.
+  vantor::RandomGenerator next = vantor::GetRandom();
+  hash.Add(uint64_t(next.Next()));
+  return hash.Get();
+}
+
+}  // namespace zorvik

@@ -1,0 +1,134 @@
+// The player's keys, clicks and buttons on the board, and the lookups that
+// find what lies under a point or belongs to a physics body.
+#include <algorithm>
+
+#include "engine/platform/virtual_keys.h"
+#include "engine/widgets/widget_manager.h"
+#include "game/data/profile_store.h"
+#include "game/effects/banner.h"
+#include "game/play/ball.h"
+#include "game/play/bonus_slot.h"
+#include "game/play/brick.h"
+#include "game/play/game_board.h"
+#include "game/play/physics.h"
+#include "game/services/game_services.h"
+
+namespace zorvik {
+
+namespace {
+// Clicking during the win banner pushes the goal timer past the banner's end.
+constexpr float kSkipWinBanner = 1000.0f;
+// The developer profile, whose F1 wins at once.
+constexpr const wchar_t* kDeveloperProfile = L"quorbin";
+}  // namespace
+
+void CGameBoard::KeyDown(int key) {
+  if (mClosing) return;
+  if (key == vantor::VK_F1 && mServices.GetProfileStore().GetCurrentName() == kDeveloperProfile) {
+    if (!mLevel.mBossLevel && !mLevelDone) {
+      mServices.PlayMusic("sounds/interface/win_melody.ogg");
+      mLevelDone = true;
+    }
+  }
+  // Escape and the spell keys reach the options dialog and the spell buttons,
+  // which come with their own parts of the board.
+}
+
+void CGameBoard::MouseDown(int x, int y, int signedClicks) {
+  if (mClosing) return;
+  if (IsWinBannerRunning()) mGoalReachedTimer = kSkipWinBanner;
+  if (mStartBanner->IsStarted() && !mStartBanner->IsFinished()) mStartBanner->FadeOut();
+  if (signedClicks < 0) return;
+  if (mState == CBoardState::Play) ClickField(x, y);
+}
+
+void CGameBoard::ClickField(int x, int y) {
+  const CBrickClick click = mBrickField->Click(float(x), float(y));
+  if (click.mBrick == nullptr) return;
+  mBrickClickTime = 0.0f;
+  if (click.mWasAtRest) SpawnUnder("brick_switch", click.mBrick->GetX(), click.mBrick->GetY());
+}
+
+void CGameBoard::OnButtonClicked(int /*id*/) {}
+
+void CGameBoard::OnButtonEnter(int /*id*/) {}
+
+void CGameBoard::OnAttached(vantor::WidgetManager* manager) {
+  CBaseBoard::OnAttached(manager);
+}
+
+void CGameBoard::OnDetached(vantor::WidgetManager* manager) {
+  CBaseBoard::OnDetached(manager);
+}
+
+CParticleSystem* CGameBoard::SpawnOver(const std::string& name, float x, float y) {
+  CParticleSystem* system = SpawnParticles(name, x, y);
+  if (system != nullptr) mOverParticles.push_back(system);
+  return system;
+}
+
+CParticleSystem* CGameBoard::SpawnUnder(const std::string& name, float x, float y) {
+  CParticleSystem* system = SpawnParticles(name, x, y);
+  if (system != nullptr) mUnderParticles.push_back(system);
+  return system;
+}
+
+CBall* CGameBoard::FindBallByBody(const PhysicsObject* view) const {
+  for (const auto& ball : mBalls) {
+    if (ball->GetBody() != nullptr && ball->GetBody()->SameBody(view)) return ball.get();
+  }
+  return nullptr;
+}
+
+CMotionPoint CGameBoard::GetMousePosition() const {
+  if (mWidgetManager == nullptr) return {-1.0f, -1.0f};
+  return {float(mWidgetManager->mLastMouseX), float(mWidgetManager->mLastMouseY)};
+}
+
+bool CGameBoard::IsMouseInWindow() const {
+  return mWidgetManager != nullptr && mWidgetManager->mMouseInside;
+}
+
+CBonusSlot* CGameBoard::FindSlotByBody(const PhysicsObject* view) const {
+  for (const auto& slot : mSlots) {
+    if (slot->GetArrowBody()->SameBody(view)) return slot.get();
+  }
+  return nullptr;
+}
+
+CBasket* CGameBoard::GetBasket(const std::string& colour) const {
+  auto found = mBaskets.find(colour);
+  return found == mBaskets.end() ? nullptr : found->second.get();
+}
+
+// The medium and small rows start one basket width further in.
+float CGameBoard::BasketX(const std::string& colour) const {
+  auto found = std::find(mBasketColours.begin(), mBasketColours.end(), colour);
+  if (found == mBasketColours.end()) return 0.0f;
+  return float(GetGeometry().mBaskets.mLeft + BASKET_WIDTH * int(found - mBasketColours.begin()));
+}
+
+CMotionPoint CGameBoard::BasketTarget(const std::string& colour) const {
+  return {BasketX(colour) + float(BASKET_WIDTH / 2), float(FIELD_ORIGIN_Y + 520)};
+}
+
+std::string CGameBoard::BasketColourAt(float x) const {
+  const float first = float(GetGeometry().mBaskets.mLeft);
+  for (size_t i = 0; i < mBasketColours.size(); ++i) {
+    const float left = first + float(BASKET_WIDTH) * float(i);
+    if (x >= left && x <= left + float(BASKET_WIDTH)) return mBasketColours[i];
+  }
+  return "";
+}
+
+CMotionPoint CGameBoard::BasketTextPosition(float x, float y) const {
+  const float first = float(GetGeometry().mBaskets.mLeft);
+  const float height = mLevel.mBoardSize == BOARD_SIZE_SMALL ? 390.0f : 430.0f;
+  for (int i = 0; i < 4; ++i) {
+    const float left = first + float(BASKET_WIDTH * i);
+    if (x > left && x < left + float(BASKET_WIDTH)) return {left + float(BASKET_WIDTH / 2), height};
+  }
+  return {x, y};
+}
+
+}  // namespace zorvik
