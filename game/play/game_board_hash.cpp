@@ -27,7 +27,6 @@ uint64_t CGameBoard::HashState() const {
   hash.Add(mSlowMotionTimer);
   hash.Add(mPlayTime);
   hash.Add(mReleaseTimer);
-  hash.Add(mReleaseInterval);
   hash.Add(mDropsReleased);
   hash.Add(mSchedule.GetBonusCountdown());
   hash.Add(mSchedule.GetIceCountdown());

@@ -1,0 +1,171 @@
+#include "tools/sim/sim_planner.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/data/field_geometry.h"
+#include "game/play/ball.h"
+#include "game/play/brick.h"
+#include "game/play/game_board.h"
+#include "game/play/physics_object.h"
+
+namespace zorvik_sim {
+
+namespace {
+
+constexpr float kLaneWidth = 32.0f;
+// A brick that needs turning costs this much, more when the ball is near.
+constexpr float kTurnCost = 1.0f;
+constexpr float kLateTurnCost = 6.0f;
+constexpr float kShareCost = 30.0f;
+constexpr float kForbidden = 1e9f;
+// A swing takes about 158 ticks; a brick that starts turning later than this
+// before the ball arrives is too late.
+constexpr int kTurnTicks = 120;
+// Two balls on one brick less than this apart are likely to touch.
+constexpr int kCloseTicks = 90;
+
+int LeanOf(float angle) {
+  return angle > 0.0f ? 1 : -1;
+}
+
+}  // namespace
+
+CPlanField::CPlanField(const zorvik::CGameBoard& board) {
+  for (const auto& brick : board.GetBricks()) {
+    CPlanBrick plan;
+    plan.mBrick = brick.get();
+    plan.mLine = brick->GetLine();
+    plan.mX = brick->GetX();
+    plan.mY = brick->GetY();
+    plan.mLean = LeanOf(brick->GetTargetAngle());
+    plan.mBlocked = brick->IsLocked();
+    plan.mFixed = brick->IsIcy() || brick->IsAutoFreezePending() || brick->GetFreezeDelay() > 0.0f ||
+                  brick->IsFrozen() || brick->IsAutoFrozen();
+    // Ice keeps the lean the brick had when it froze.
+    if (plan.mFixed) plan.mLean = LeanOf(brick->GetAngle());
+    mLastLine = std::max(mLastLine, plan.mLine);
+    mBricks.push_back(plan);
+  }
+  mLines.resize(size_t(mLastLine) + 1);
+  for (size_t i = 0; i < mBricks.size(); ++i) mLines[size_t(mBricks[i].mLine)].push_back(int(i));
+  for (auto& line : mLines) {
+    std::sort(line.begin(), line.end(), [this](int a, int b) { return mBricks[size_t(a)].mX < mBricks[size_t(b)].mX; });
+  }
+}
+
+int CPlanField::NextBrick(const zorvik::CBall& ball) const {
+  float x = ball.GetX();
+  if (const zorvik::PhysicsObject* body = ball.GetBody()) x += float(body->GetVelocity().x) * 0.15f;
+  for (const auto& line : mLines) {
+    if (line.empty() || mBricks[size_t(line.front())].mY < ball.GetY() - 8.0f) continue;
+    int best = -1;
+    float bestDistance = kLaneWidth;
+    for (int index : line) {
+      const float distance = std::fabs(mBricks[size_t(index)].mX - x);
+      if (distance < bestDistance) {
+        best = index;
+        bestDistance = distance;
+      }
+    }
+    if (best >= 0) return best;
+    // Between two bricks of this line: it is still falling towards the next.
+  }
+  return -1;
+}
+
+int CPlanField::Below(int from, int lean) const {
+  const CPlanBrick& brick = mBricks[size_t(from)];
+  if (brick.mLine >= mLastLine) return -1;
+  const float x = brick.mX + 40.0f * float(lean);
+  for (int index : mLines[size_t(brick.mLine + 1)]) {
+    if (std::fabs(mBricks[size_t(index)].mX - x) < 1.0f) return index;
+  }
+  return -1;
+}
+
+CPlan CPlanField::Plan(int start, int arrival, const CPlanGoal& goal, bool careful) const {
+  CPlan best;
+  best.mCost = kForbidden;
+  std::vector<CPlanStep> road;
+  Search(start, arrival, goal, careful, road, 0.0f, best);
+  return best;
+}
+
+void CPlanField::Search(int index, int arrival, const CPlanGoal& goal, bool careful, std::vector<CPlanStep>& road,
+                        float cost, CPlan& best) const {
+  if (cost >= best.mCost) return;
+  const CPlanBrick& brick = mBricks[size_t(index)];
+  if (brick.mBlocked) {
+    if (goal.mBrick == brick.mBrick) {
+      best.mReaches = true;
+      best.mSteps = road;
+      best.mCost = cost;
+    }
+    return;
+  }
+  for (int lean : {-1, 1}) {
+    float stepCost = cost;
+    if (brick.mFixed && lean != brick.mLean) continue;
+    if (lean != brick.mLean) {
+      // Turning it only helps if the swing ends before the ball arrives.
+      stepCost += arrival < kTurnTicks ? kLateTurnCost : kTurnCost;
+    }
+    if (brick.mClaimTick >= 0) {
+      // A ball ahead needs the other lean: only once it has left, with time to swing back.
+      if (brick.mClaimLean != lean && brick.mClaimUntil + kTurnTicks > arrival) continue;
+      if (careful && std::abs(brick.mClaimTick - arrival) < kCloseTicks) stepCost += kShareCost;
+    }
+    road.push_back({index, lean, arrival});
+    if (brick.mLine >= mLastLine) {
+      const float exit = ExitX(index, lean);
+      const bool hit = std::any_of(goal.mExits.begin(), goal.mExits.end(),
+                                   [exit](float x) { return std::fabs(x - exit) < 1.0f; });
+      if (hit && stepCost < best.mCost) {
+        best.mReaches = true;
+        best.mSteps = road;
+        best.mCost = stepCost;
+      }
+    } else {
+      const int next = Below(index, lean);
+      if (next >= 0) Search(next, arrival + kTicksPerLine, goal, careful, road, stepCost, best);
+    }
+    road.pop_back();
+  }
+}
+
+void CPlanField::Claim(const CPlan& plan) {
+  for (const CPlanStep& step : plan.mSteps) {
+    CPlanBrick& brick = mBricks[size_t(step.mBrick)];
+    if (brick.mClaimTick < 0 || step.mArrival < brick.mClaimTick) {
+      brick.mClaimTick = step.mArrival;
+      brick.mClaimLean = step.mLean;
+    }
+    brick.mClaimUntil = std::max(brick.mClaimUntil, step.mArrival + kTicksPerLine);
+  }
+}
+
+CPlanGoal GoalFor(const zorvik::CGameBoard& board, const zorvik::CBall& ball) {
+  CPlanGoal goal;
+  const std::vector<std::string>& row = board.GetBasketColours();
+  const std::string& kind = ball.GetKind();
+  auto centre = [&board](const std::string& colour) {
+    return board.BasketX(colour) + float(zorvik::BASKET_WIDTH) / 2.0f;
+  };
+  if (zorvik::CBall::IsColourBall(kind)) {
+    if (std::find(row.begin(), row.end(), kind) != row.end()) goal.mExits.push_back(centre(kind));
+  } else if (ball.IsCoin() || kind == "key") {
+    for (const std::string& colour : row) goal.mExits.push_back(centre(colour));
+  }
+  if (kind == "key") {
+    for (const zorvik::CBrick* brick : board.GetBrickField().GetLockedBricks()) {
+      if (brick->IsLocked()) {
+        goal.mBrick = brick;
+        break;
+      }
+    }
+  }
+  return goal;
+}
+
+}  // namespace zorvik_sim

@@ -1,0 +1,113 @@
+#include "tools/sim/sim_player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <random>
+
+#include "game/play/ball.h"
+#include "game/play/brick.h"
+#include "game/play/game_board.h"
+#include "tools/sim/sim_planner.h"
+
+namespace zorvik_sim {
+
+namespace {
+
+class CNoPlayer final : public CSimPlayer {
+ public:
+  void Think(const zorvik::CGameBoard&, int, std::vector<CSimInput>&) override {}
+};
+
+// How an automatic player plays.
+struct CAutoStyle {
+  int mThinkEvery = 1;          // ticks between two looks at the board
+  int mReactionTicks = 0;       // from seeing what to do to the click
+  double mMisclickChance = 0.0;  // share of clicks that land beside the brick
+  bool mCareful = false;         // keeps balls off bricks other balls are about to use
+};
+
+// Turns bricks to steer each ball to the basket of its colour (coins and
+// keys to any basket, keys first to a padlock). Balls nearest the bottom are
+// planned first and claim the bricks on their road; later balls find roads
+// that fit around those claims.
+class CAutoPlayer final : public CSimPlayer {
+ public:
+  CAutoPlayer(CAutoStyle style, uint32_t seed) : mStyle(style), mRandom(seed ^ 0x5EEDu) {}
+
+  void Think(const zorvik::CGameBoard& board, int tick, std::vector<CSimInput>& inputs) override {
+    if (board.GetState() == zorvik::CBoardState::Play && tick % mStyle.mThinkEvery == 0) Plan(board, tick);
+    while (!mPending.empty() && mPending.front().mTick <= tick) {
+      inputs.push_back(mPending.front());
+      mPending.pop_front();
+    }
+  }
+
+ private:
+  void Plan(const zorvik::CGameBoard& board, int tick) {
+    CPlanField field(board);
+    std::vector<const zorvik::CBall*> balls;
+    for (const auto& ball : board.GetBalls()) {
+      if (!ball->IsDying() && !ball->IsFlying() && !ball->IsRemoved() && !ball->IsFading()) balls.push_back(ball.get());
+    }
+    std::stable_sort(balls.begin(), balls.end(),
+                     [](const zorvik::CBall* a, const zorvik::CBall* b) { return a->GetY() > b->GetY(); });
+    std::vector<const zorvik::CBrick*> wanted;
+    for (const zorvik::CBall* ball : balls) {
+      const int start = field.NextBrick(*ball);
+      if (start < 0) continue;
+      const CPlanGoal goal = GoalFor(board, *ball);
+      if (goal.mExits.empty() && goal.mBrick == nullptr) continue;
+      const CPlanBrick& first = field.Bricks()[size_t(start)];
+      const int arrival = std::max(0, int((first.mY - ball->GetY()) / 40.0f * float(CPlanField::kTicksPerLine)));
+      const CPlan plan = field.Plan(start, arrival, goal, mStyle.mCareful);
+      if (!plan.mReaches) continue;
+      field.Claim(plan);
+      for (const CPlanStep& step : plan.mSteps) {
+        const CPlanBrick& brick = field.Bricks()[size_t(step.mBrick)];
+        if (brick.mLean != step.mLean && !brick.mFixed &&
+            std::find(wanted.begin(), wanted.end(), brick.mBrick) == wanted.end()) {
+          wanted.push_back(brick.mBrick);
+        }
+      }
+    }
+    for (const zorvik::CBrick* brick : wanted) Click(*brick, tick);
+  }
+
+  void Click(const zorvik::CBrick& brick, int tick) {
+    // A click already on its way changes the brick soon enough.
+    auto last = mLastClick.find(&brick);
+    if (last != mLastClick.end() && tick - last->second <= mStyle.mReactionTicks + mStyle.mThinkEvery) return;
+    mLastClick[&brick] = tick;
+    CSimInput input;
+    input.mKind = CSimInputKind::Click;
+    input.mX = int(std::lround(brick.GetX()));
+    input.mY = int(std::lround(brick.GetY()));
+    input.mValue = 1;
+    if (mStyle.mMisclickChance > 0.0 && std::uniform_real_distribution<double>(0.0, 1.0)(mRandom) < mStyle.mMisclickChance) {
+      const double angle = std::uniform_real_distribution<double>(0.0, 6.2831853)(mRandom);
+      input.mX += int(std::lround(30.0 * std::cos(angle)));
+      input.mY += int(std::lround(30.0 * std::sin(angle)));
+    }
+    input.mTick = tick + mStyle.mReactionTicks;
+    mPending.push_back(input);
+  }
+
+  CAutoStyle mStyle;
+  std::mt19937 mRandom;
+  std::deque<CSimInput> mPending;  // in tick order
+  std::map<const zorvik::CBrick*, int> mLastClick;
+};
+
+}  // namespace
+
+std::unique_ptr<CSimPlayer> MakeSimPlayer(const std::string& name, uint32_t seed) {
+  if (name == "none") return std::make_unique<CNoPlayer>();
+  if (name == "auto") return std::make_unique<CAutoPlayer>(CAutoStyle{}, seed);
+  if (name == "weak") return std::make_unique<CAutoPlayer>(CAutoStyle{10, 35, 0.08, false}, seed);
+  if (name == "strong") return std::make_unique<CAutoPlayer>(CAutoStyle{1, 0, 0.0, true}, seed);
+  return nullptr;
+}
+
+}  // namespace zorvik_sim
