@@ -14,9 +14,15 @@ CParticleSystem* CParticleManager::Create(const std::string& fileName, vantor::I
                                           float y) {
   if (GetCount() >= kMaxSystems) return nullptr;
   auto system = std::make_unique<CParticleSystem>(fileName, texture, mUpdateRate);
+  system->SetMotion(mMoving);
   system->FireAt(x, y);
   mSystems.push_back(std::move(system));
   return mSystems.back().get();
+}
+
+void CParticleManager::SetMotion(bool moving) {
+  mMoving = moving;
+  for (auto& system : mSystems) system->SetMotion(moving);
 }
 
 CParticleSystem* CParticleManager::Spawn(CImageCache& images, const std::string& name, float x, float y) {

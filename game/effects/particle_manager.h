@@ -28,6 +28,8 @@ class CParticleManager final {
   // Steps every system once and deletes the finished ones.
   void UpdateAll(float dt);
   void Kill(CParticleSystem* system);
+  // For every system, now and later (see CParticleSystem::SetMotion).
+  void SetMotion(bool moving);
   void KillAll();
   int GetCount() const { return int(mSystems.size()); }
 
@@ -36,6 +38,7 @@ class CParticleManager final {
   void RemoveAt(size_t index);
 
   float mUpdateRate;
+  bool mMoving = true;
   std::vector<std::unique_ptr<CParticleSystem>> mSystems;
 };
 

@@ -11,6 +11,8 @@ namespace zorvik {
 void SeedParticleRandomOnce();
 // Uniform in [a, b] (65536 steps).
 float ParticleRandom(float a, float b);
+// Moves on as `count` draws would, without working them out.
+void SkipParticleRandom(int count);
 // Sets the state directly; for tests that need a known sequence.
 void SetParticleRandomState(uint32_t state);
 

@@ -12,6 +12,12 @@
 
 namespace zorvik {
 
+namespace {
+// Position (2), jitter (2), direction, speed, gravity, radial and tangential
+// acceleration, size, spin and the four colour channels.
+constexpr int kDrawsAfterLifetime = 15;
+}  // namespace
+
 CParticleSystem::CParticleSystem(const std::string& fileName, vantor::Image* texture, float updateRate)
     : mTexture(texture), mUpdateStep(updateRate != 0 ? 1.0f / updateRate : 0.0f) {
   SeedParticleRandomOnce();
@@ -110,6 +116,10 @@ void CParticleSystem::StepParticles(float dt) {
       p = mParticles[--mParticleCount];
       continue;
     }
+    if (!mMoving) {
+      ++i;
+      continue;
+    }
     float ux = p.mX - mX;
     float uy = p.mY - mY;
     const float lengthSquared = ux * ux + uy * uy;
@@ -148,13 +158,21 @@ void CParticleSystem::Emit(float dt) {
   for (int i = 0; i < count && mParticleCount < kMaxParticles; ++i) SpawnParticle();
 }
 
-// The draws are made in a fixed order, so a seeded run repeats exactly.
+// The draws are made in a fixed order, so a seeded run repeats exactly:
+// the lifetime, then kDrawsAfterLifetime more.
 void CParticleSystem::SpawnParticle() {
   constexpr float kPi = std::numbers::pi_v<float>;
   const ParticleInfo& info = mInfo;
-  Particle& p = mParticles[mParticleCount++];
+  if (size_t(mParticleCount) == mParticles.size()) mParticles.emplace_back();
+  Particle& p = mParticles[size_t(mParticleCount++)];
   p.mAge = 0;
   p.mTerminalAge = ParticleRandom(info.mParticleLifeMin, info.mParticleLifeMax);
+  if (!mMoving) {
+    // The draws below are skipped, not left out, so every particle lives as
+    // long as it would in a run that draws them.
+    SkipParticleRandom(kDrawsAfterLifetime);
+    return;
+  }
 
   p.mX = mPrevX + (mX - mPrevX) * ParticleRandom(0, 1);
   p.mY = mPrevY + (mY - mPrevY) * ParticleRandom(0, 1);

@@ -65,6 +65,12 @@ class CParticleSystem final {
   // Scales the alpha of every particle as it is drawn.
   float mAlpha = 1.0f;
 
+  // Off, particles are still born and die on time, so the system ends when it
+  // would, but nothing about them is worked out that only drawing would show:
+  // for runs that draw nothing. The particles' own random draws then differ,
+  // which the rest of the game never sees.
+  void SetMotion(bool moving) { mMoving = moving; }
+
  private:
   void Load(const std::string& fileName);
   void Step(float dt);
@@ -86,8 +92,10 @@ class CParticleSystem final {
   float mEmissionResidue = 0;
   float mX = 0, mY = 0;
   float mPrevX = 0, mPrevY = 0;
-  std::array<Particle, kMaxParticles> mParticles;
+  // Grows to the most particles alive at once (at most kMaxParticles).
+  std::vector<Particle> mParticles;
   int mParticleCount = 0;
+  bool mMoving = true;
 };
 
 }  // namespace zorvik

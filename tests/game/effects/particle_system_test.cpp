@@ -259,3 +259,33 @@ TEST(ParticleRandomTest, FastInverseSqrtIsCloseAndRangesHoldTheirEnds) {
 
 }  // namespace
 }  // namespace zorvik
+
+namespace zorvik {
+namespace {
+
+TEST_F(ParticleSystemTest, WithoutMotionParticlesStillLiveExactlyAsLong) {
+  ParticleInfo info = StillInfo(300, 0.2f);
+  info.mParticleLifeMin = 0.05f;
+  info.mParticleLifeMax = 0.6f;
+  info.mSpeedMin = 1.0f;
+  info.mSpeedMax = 3.0f;
+  const std::string file = Write("sparks", PsiBytes(info));
+  auto run = [&file](bool moving) {
+    SetParticleRandomState(77);
+    CParticleSystem system(file, nullptr, 100.0f);
+    system.SetMotion(moving);
+    system.FireAt(10.0f, 10.0f);
+    std::vector<int> counts;
+    while (!system.IsStopped() || system.GetParticleCount() > 0) {
+      system.Update(0.01f);
+      counts.push_back(system.GetParticleCount());
+    }
+    return counts;
+  };
+  const std::vector<int> moving = run(true);
+  EXPECT_GT(moving.size(), 30u);
+  EXPECT_EQ(run(false), moving);
+}
+
+}  // namespace
+}  // namespace zorvik
