@@ -38,19 +38,40 @@ CPlanField::CPlanField(const zorvik::CGameBoard& board) {
     plan.mLine = brick->GetLine();
     plan.mX = brick->GetX();
     plan.mY = brick->GetY();
-    plan.mLean = LeanOf(brick->GetTargetAngle());
-    plan.mBlocked = brick->IsLocked();
-    plan.mFixed = brick->IsIcy() || brick->IsAutoFreezePending() || brick->GetFreezeDelay() > 0.0f ||
-                  brick->IsFrozen() || brick->IsAutoFrozen();
-    // Ice keeps the lean the brick had when it froze.
-    if (plan.mFixed) plan.mLean = LeanOf(brick->GetAngle());
     mLastLine = std::max(mLastLine, plan.mLine);
     mBricks.push_back(plan);
   }
+  Refresh();
   mLines.resize(size_t(mLastLine) + 1);
   for (size_t i = 0; i < mBricks.size(); ++i) mLines[size_t(mBricks[i].mLine)].push_back(int(i));
   for (auto& line : mLines) {
     std::sort(line.begin(), line.end(), [this](int a, int b) { return mBricks[size_t(a)].mX < mBricks[size_t(b)].mX; });
+  }
+  mBelow.assign(mBricks.size(), {-1, -1});
+  for (size_t i = 0; i < mBricks.size(); ++i) {
+    const CPlanBrick& brick = mBricks[i];
+    if (brick.mLine >= mLastLine) continue;
+    for (int side = 0; side < 2; ++side) {
+      const float x = brick.mX + (side == 0 ? -40.0f : 40.0f);
+      for (int index : mLines[size_t(brick.mLine + 1)]) {
+        if (std::fabs(mBricks[size_t(index)].mX - x) < 1.0f) mBelow[i][size_t(side)] = index;
+      }
+    }
+  }
+}
+
+void CPlanField::Refresh() {
+  for (CPlanBrick& plan : mBricks) {
+    const zorvik::CBrick& brick = *plan.mBrick;
+    plan.mLean = LeanOf(brick.GetTargetAngle());
+    plan.mBlocked = brick.IsLocked();
+    plan.mFixed = brick.IsIcy() || brick.IsAutoFreezePending() || brick.GetFreezeDelay() > 0.0f ||
+                  brick.IsFrozen() || brick.IsAutoFrozen();
+    // Ice keeps the lean the brick had when it froze.
+    if (plan.mFixed) plan.mLean = LeanOf(brick.GetAngle());
+    plan.mClaimTick = -1;
+    plan.mClaimLean = 0;
+    plan.mClaimUntil = -1;
   }
 }
 
@@ -70,16 +91,6 @@ int CPlanField::NextBrick(const zorvik::CBall& ball) const {
     }
     if (best >= 0) return best;
     // Between two bricks of this line: it is still falling towards the next.
-  }
-  return -1;
-}
-
-int CPlanField::Below(int from, int lean) const {
-  const CPlanBrick& brick = mBricks[size_t(from)];
-  if (brick.mLine >= mLastLine) return -1;
-  const float x = brick.mX + 40.0f * float(lean);
-  for (int index : mLines[size_t(brick.mLine + 1)]) {
-    if (std::fabs(mBricks[size_t(index)].mX - x) < 1.0f) return index;
   }
   return -1;
 }

@@ -7,6 +7,7 @@
 // before it gets there.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -53,12 +54,15 @@ struct CPlan {
 
 class CPlanField final {
  public:
+  // The grid of the board's bricks; their state is read by Refresh.
   explicit CPlanField(const zorvik::CGameBoard& board);
+  // Reads every brick's lean, lock and ice again and forgets the claims.
+  void Refresh();
 
   // The brick the ball will land on next, or -1 once it is past the last line.
   int NextBrick(const zorvik::CBall& ball) const;
   // The brick the ball sits on or falls onto from the lean of brick `from`.
-  int Below(int from, int lean) const;
+  int Below(int from, int lean) const { return mBelow[size_t(from)][lean > 0 ? 1 : 0]; }
   // The x a ball falls off the field at after leaving the last line.
   float ExitX(int from, int lean) const { return mBricks[size_t(from)].mX + 40.0f * float(lean); }
   bool IsLastLine(int brick) const { return mBricks[size_t(brick)].mLine == mLastLine; }
@@ -82,6 +86,7 @@ class CPlanField final {
 
   std::vector<CPlanBrick> mBricks;
   std::vector<std::vector<int>> mLines;  // brick indices by line, left to right
+  std::vector<std::array<int, 2>> mBelow;  // by brick: where its left and right lean lead, or -1
   int mLastLine = 0;
 };
 

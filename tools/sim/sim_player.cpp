@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <optional>
 #include <random>
 
 #include "game/play/ball.h"
@@ -46,7 +47,9 @@ class CAutoPlayer final : public CSimPlayer {
 
  private:
   void Plan(const zorvik::CGameBoard& board, int tick) {
-    CPlanField field(board);
+    if (!mField) mField.emplace(board);
+    CPlanField& field = *mField;
+    field.Refresh();
     std::vector<const zorvik::CBall*> balls;
     for (const auto& ball : board.GetBalls()) {
       if (!ball->IsDying() && !ball->IsFlying() && !ball->IsRemoved() && !ball->IsFading()) balls.push_back(ball.get());
@@ -97,6 +100,7 @@ class CAutoPlayer final : public CSimPlayer {
   CAutoStyle mStyle;
   std::mt19937 mRandom;
   std::deque<CSimInput> mPending;  // in tick order
+  std::optional<CPlanField> mField;  // the board's grid, read again each time
   std::map<const zorvik::CBrick*, int> mLastClick;
 };
 

@@ -1,6 +1,7 @@
 #include "tools/sim/sim_run.h"
 
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cinttypes>
@@ -38,6 +39,15 @@ class CTemporaryFolder final {
  private:
   std::filesystem::path mPath;
 };
+
+// Processor time of the process so far: the wall clock says how long a run
+// took on a busy machine, this what it cost.
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 std::string Absolute(const std::string& path) {
   return path.empty() ? path : std::filesystem::absolute(path).string();
@@ -111,6 +121,7 @@ int RunSim(const CSimOptions& given, std::ostream& out, std::ostream& err, CSimR
   setup.mLevel = options.mLevel;
   setup.mDifficulty = options.mDifficulty;
   setup.mSeed = options.mSeed;
+  setup.mDrawing = !options.mFramesFolder.empty();
   setup.mGameFolder = options.mDataFolder.empty() ? DefaultGameFolder() : std::filesystem::path(options.mDataFolder);
   setup.mUserFolder = options.mUserFolder.empty() ? temporary.Path() : std::filesystem::path(options.mUserFolder);
   if (setup.mUserFolder.empty()) {
@@ -142,6 +153,7 @@ int RunSim(const CSimOptions& given, std::ostream& out, std::ostream& err, CSimR
   size_t nextInput = 0;
   std::vector<CSimInput> inputs;
   const auto wallStart = std::chrono::steady_clock::now();
+  const double cpuStart = CpuSeconds();
 
   for (int tick = 1; tick <= maxTicks; ++tick) {
     zorvik::CGameBoard* board = session.GetBoard();
@@ -198,6 +210,7 @@ int RunSim(const CSimOptions& given, std::ostream& out, std::ostream& err, CSimR
     if (replay && tick == replay->mEndTick && replay->mOutcome == "timeout") break;
   }
   result.mWallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  result.mCpuSeconds = CpuSeconds() - cpuStart;
   result.mOutcome = OutcomeName(outcome);
   if (replay && result.mDivergedTick == 0 && (result.mTicks != replay->mEndTick || result.mOutcome != replay->mOutcome)) {
     result.mDivergedTick = std::min(result.mTicks, replay->mEndTick) + 1;
@@ -219,9 +232,9 @@ int RunSim(const CSimOptions& given, std::ostream& out, std::ostream& err, CSimR
   char numbers[256];
   std::snprintf(numbers, sizeof numbers,
                 "\"ticks\":%d,\"game_seconds\":%.2f,\"score\":%d,\"lives\":%d,\"balls_collected\":%d,"
-                "\"balls_lost\":%d,\"wall_seconds\":%.3f,\"speed\":%.1f",
+                "\"balls_lost\":%d,\"wall_seconds\":%.3f,\"speed\":%.1f,\"cpu_seconds\":%.3f",
                 result.mTicks, gameSeconds, result.mScore, result.mLives, result.mBallsCollected, result.mBallsLost,
-                result.mWallSeconds, speed);
+                result.mWallSeconds, speed, result.mCpuSeconds);
   out << "{\"level\":" << JsonString(options.mLevel) << ",\"difficulty\":\"" << DifficultyName(options.mDifficulty)
       << "\",\"seed\":" << options.mSeed << ",\"player\":" << JsonString(options.mPlayer) << ",\"outcome\":\""
       << result.mOutcome << "\"," << numbers << "}" << std::endl;

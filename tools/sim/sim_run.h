@@ -22,6 +22,7 @@ struct CSimResult {
   int mBallsCollected = 0;
   int mBallsLost = 0;
   double mWallSeconds = 0.0;
+  double mCpuSeconds = 0.0;  // processor time of the play, for speed on a busy machine
   int mDivergedTick = 0;  // replays: the first tick whose state differs, 0 when none
 };
 

@@ -105,7 +105,10 @@ bool CSimSession::Start(const CSimSetup& setup, std::string& error) {
   vantor::SeedRandom(setup.mSeed);
   mApp->SwitchScreen(setup.mLevel);
   mApp->ProcessSafeDeleteList();
-  return GetBoard() != nullptr;
+  zorvik::CGameBoard* board = GetBoard();
+  // Where nothing is drawn, particles need only be born and die on time.
+  if (board != nullptr) board->GetParticleManager().SetMotion(setup.mDrawing);
+  return board != nullptr;
 }
 
 zorvik::CGameBoard* CSimSession::GetBoard() const {

@@ -25,6 +25,7 @@ struct CSimSetup {
   uint32_t mSeed = 1;
   std::filesystem::path mGameFolder;  // holds data/ and main.pak
   std::filesystem::path mUserFolder;  // settings and saves; made when missing
+  bool mDrawing = false;              // frames will be written
 };
 
 // The game folder of this build: beside the harness in the build tree, else
