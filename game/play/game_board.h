@@ -38,6 +38,7 @@ class CBasket;
 class CBonusSlot;
 class CBrick;
 class CFrameEffectList;
+struct CGameSettings;
 class CParticleSystem;
 class CStateHash;
 class Physics;
@@ -160,6 +161,7 @@ class CGameBoard final : public CBaseBoard, public PhysicsListener, public CBall
   CBoardState GetReturnState() const { return mReturnState; }
   CLevelOutcome GetOutcome() const { return mOutcome; }
   const CLevelDesc& GetLevel() const { return mLevel; }
+  const CGameSettings& GetSettings() const { return mServices.GetSettings(); }
   int GetLevelNumber() const { return mLevel.mLevelNumber; }
   BoardSize GetBoardSize() const { return mLevel.mBoardSize; }
   const FieldGeometry& GetGeometry() const { return FieldGeometryOf(mLevel.mBoardSize); }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/data/field_geometry.h"
+#include "game/data/game_settings.h"
 #include "game/play/ball.h"
 #include "game/play/brick.h"
 #include "game/play/game_board.h"
@@ -14,24 +15,34 @@ namespace zorvik_sim {
 namespace {
 
 constexpr float kLaneWidth = 32.0f;
-// A brick that needs turning costs this much, more when the ball is near.
 constexpr float kTurnCost = 1.0f;
-constexpr float kLateTurnCost = 6.0f;
+constexpr float kGuessCost = 40.0f;  // the ball lands on a brick near level
 constexpr float kShareCost = 30.0f;
+constexpr float kIceCost = 12.0f;
+// Clicking through auto-ice, waiting for it to go and swinging the brick past
+// level take about this long.
+constexpr int kIceBreakTicks = 200;
 constexpr float kForbidden = 1e9f;
-// A swing takes about 158 ticks; a brick that starts turning later than this
-// before the ball arrives is too late.
-constexpr int kTurnTicks = 120;
 // Two balls on one brick less than this apart are likely to touch.
 constexpr int kCloseTicks = 90;
+// A brick still this close to level sends a ball who knows where.
+constexpr float kLevelBand = 0.25f;
+// The planner's pace of a ball, in ticks from one line to the next at speed
+// 1. Balls take about twice as long, but this pace plans best: it makes the
+// planner turn bricks early.
+constexpr float kTicksPerLineAtSpeedOne = 45.0f;
 
-int LeanOf(float angle) {
-  return angle > 0.0f ? 1 : -1;
+int Sign(float value) {
+  return value > 0.0f ? 1 : -1;
 }
 
 }  // namespace
 
 CPlanField::CPlanField(const zorvik::CGameBoard& board) {
+  mSwingStep = std::max(1e-4f, board.GetSettings().mBrickRotSpeed / 100.0f);
+  // The world runs faster by the level's speed: balls take fewer ticks.
+  const float speed = std::max(0.1f, board.GetLevel().mSpeedMultipler);
+  mTicksPerLine = int(std::lround(kTicksPerLineAtSpeedOne / speed));
   for (const auto& brick : board.GetBricks()) {
     CPlanBrick plan;
     plan.mBrick = brick.get();
@@ -41,7 +52,6 @@ CPlanField::CPlanField(const zorvik::CGameBoard& board) {
     mLastLine = std::max(mLastLine, plan.mLine);
     mBricks.push_back(plan);
   }
-  Refresh();
   mLines.resize(size_t(mLastLine) + 1);
   for (size_t i = 0; i < mBricks.size(); ++i) mLines[size_t(mBricks[i].mLine)].push_back(int(i));
   for (auto& line : mLines) {
@@ -58,21 +68,38 @@ CPlanField::CPlanField(const zorvik::CGameBoard& board) {
       }
     }
   }
+  Refresh();
 }
 
 void CPlanField::Refresh() {
   for (CPlanBrick& plan : mBricks) {
     const zorvik::CBrick& brick = *plan.mBrick;
-    plan.mLean = LeanOf(brick.GetTargetAngle());
+    plan.mAngle = brick.GetAngle();
+    plan.mTarget = brick.GetTargetAngle();
     plan.mBlocked = brick.IsLocked();
     plan.mFixed = brick.IsIcy() || brick.IsAutoFreezePending() || brick.GetFreezeDelay() > 0.0f ||
                   brick.IsFrozen() || brick.IsAutoFrozen();
-    // Ice keeps the lean the brick had when it froze.
-    if (plan.mFixed) plan.mLean = LeanOf(brick.GetAngle());
+    plan.mBreakable = brick.IsIcy() && !brick.IsAutoFreezePending() && brick.GetFreezeDelay() <= 0.0f;
+    // Ice holds the brick where it stands.
+    if (plan.mFixed) plan.mTarget = plan.mAngle;
     plan.mClaimTick = -1;
     plan.mClaimLean = 0;
     plan.mClaimUntil = -1;
+    plan.mClicked = false;
   }
+}
+
+int CPlanField::LeanAt(const CPlanBrick& brick, int ticks, bool clicked) const {
+  const float target = clicked ? -brick.mTarget : brick.mTarget;
+  float angle = brick.mAngle;
+  const float travel = mSwingStep * float(ticks);
+  if (std::fabs(target - angle) <= travel) {
+    angle = target;
+  } else {
+    angle += target > angle ? travel : -travel;
+  }
+  if (std::fabs(angle) < kLevelBand) return 0;
+  return Sign(angle);
 }
 
 int CPlanField::NextBrick(const zorvik::CBall& ball) const {
@@ -95,6 +122,10 @@ int CPlanField::NextBrick(const zorvik::CBall& ball) const {
   return -1;
 }
 
+int CPlanField::ArrivalTicks(const zorvik::CBall& ball, int brick) const {
+  return std::max(0, int((mBricks[size_t(brick)].mY - ball.GetY()) / 40.0f * float(mTicksPerLine)));
+}
+
 CPlan CPlanField::Plan(int start, int arrival, const CPlanGoal& goal, bool careful) const {
   CPlan best;
   best.mCost = kForbidden;
@@ -108,7 +139,7 @@ void CPlanField::Search(int index, int arrival, const CPlanGoal& goal, bool care
   if (cost >= best.mCost) return;
   const CPlanBrick& brick = mBricks[size_t(index)];
   if (brick.mBlocked) {
-    if (goal.mBrick == brick.mBrick) {
+    if (goal.mBrick == brick.mBrick || goal.mAnyPadlock) {
       best.mReaches = true;
       best.mSteps = road;
       best.mCost = cost;
@@ -116,18 +147,35 @@ void CPlanField::Search(int index, int arrival, const CPlanGoal& goal, bool care
     return;
   }
   for (int lean : {-1, 1}) {
+    // As it stands, or with a click (a click of an earlier ball's plan
+    // already stands for this one too).
+    const bool clickedBefore = brick.mClicked;
+    const int asItStands = LeanAt(brick, arrival, clickedBefore);
+    const int clicked = brick.mFixed ? asItStands : LeanAt(brick, arrival, !clickedBefore);
     float stepCost = cost;
-    if (brick.mFixed && lean != brick.mLean) continue;
-    if (lean != brick.mLean) {
-      // Turning it only helps if the swing ends before the ball arrives.
-      stepCost += arrival < kTurnTicks ? kLateTurnCost : kTurnCost;
+    bool click = false;
+    if (asItStands == lean) {
+    } else if (brick.mFixed) {
+      // Click the ice away, then turn the brick, if there is time for both.
+      if (!brick.mBreakable || arrival < kIceBreakTicks) continue;
+      click = true;
+      stepCost += kIceCost;
+    } else if (clicked == lean) {
+      click = true;
+      stepCost += kTurnCost;
+    } else if (asItStands == 0 || clicked == 0) {
+      // Level when the ball comes: it may still go this way.
+      click = clicked == 0 && asItStands != 0;
+      stepCost += kGuessCost;
+    } else {
+      continue;
     }
     if (brick.mClaimTick >= 0) {
       // A ball ahead needs the other lean: only once it has left, with time to swing back.
-      if (brick.mClaimLean != lean && brick.mClaimUntil + kTurnTicks > arrival) continue;
+      if (brick.mClaimLean != lean && brick.mClaimUntil + HalfSwingTicks() > arrival) continue;
       if (careful && std::abs(brick.mClaimTick - arrival) < kCloseTicks) stepCost += kShareCost;
     }
-    road.push_back({index, lean, arrival});
+    road.push_back({index, lean, arrival, click});
     if (brick.mLine >= mLastLine) {
       const float exit = ExitX(index, lean);
       const bool hit = std::any_of(goal.mExits.begin(), goal.mExits.end(),
@@ -139,7 +187,7 @@ void CPlanField::Search(int index, int arrival, const CPlanGoal& goal, bool care
       }
     } else {
       const int next = Below(index, lean);
-      if (next >= 0) Search(next, arrival + kTicksPerLine, goal, careful, road, stepCost, best);
+      if (next >= 0) Search(next, arrival + mTicksPerLine, goal, careful, road, stepCost, best);
     }
     road.pop_back();
   }
@@ -152,7 +200,8 @@ void CPlanField::Claim(const CPlan& plan) {
       brick.mClaimTick = step.mArrival;
       brick.mClaimLean = step.mLean;
     }
-    brick.mClaimUntil = std::max(brick.mClaimUntil, step.mArrival + kTicksPerLine);
+    brick.mClaimUntil = std::max(brick.mClaimUntil, step.mArrival + mTicksPerLine);
+    if (step.mClick) brick.mClicked = !brick.mClicked;
   }
 }
 

@@ -27,6 +27,7 @@ struct CAutoStyle {
   int mReactionTicks = 0;       // from seeing what to do to the click
   double mMisclickChance = 0.0;  // share of clicks that land beside the brick
   bool mCareful = false;         // keeps balls off bricks other balls are about to use
+  bool mSacrifice = false;       // sends a ball that cannot reach its basket into a padlock
 };
 
 // Turns bricks to steer each ball to the basket of its colour (coins and
@@ -62,15 +63,18 @@ class CAutoPlayer final : public CSimPlayer {
       if (start < 0) continue;
       const CPlanGoal goal = GoalFor(board, *ball);
       if (goal.mExits.empty() && goal.mBrick == nullptr) continue;
-      const CPlanBrick& first = field.Bricks()[size_t(start)];
-      const int arrival = std::max(0, int((first.mY - ball->GetY()) / 40.0f * float(CPlanField::kTicksPerLine)));
-      const CPlan plan = field.Plan(start, arrival, goal, mStyle.mCareful);
+      const int arrival = field.ArrivalTicks(*ball, start);
+      CPlan plan = field.Plan(start, arrival, goal, mStyle.mCareful);
+      if (!plan.mReaches && mStyle.mSacrifice && zorvik::CBall::IsColourBall(ball->GetKind())) {
+        CPlanGoal sacrifice;
+        sacrifice.mAnyPadlock = true;
+        plan = field.Plan(start, arrival, sacrifice, mStyle.mCareful);
+      }
       if (!plan.mReaches) continue;
       field.Claim(plan);
       for (const CPlanStep& step : plan.mSteps) {
         const CPlanBrick& brick = field.Bricks()[size_t(step.mBrick)];
-        if (brick.mLean != step.mLean && !brick.mFixed &&
-            std::find(wanted.begin(), wanted.end(), brick.mBrick) == wanted.end()) {
+        if (step.mClick && std::find(wanted.begin(), wanted.end(), brick.mBrick) == wanted.end()) {
           wanted.push_back(brick.mBrick);
         }
       }
@@ -109,8 +113,8 @@ class CAutoPlayer final : public CSimPlayer {
 std::unique_ptr<CSimPlayer> MakeSimPlayer(const std::string& name, uint32_t seed) {
   if (name == "none") return std::make_unique<CNoPlayer>();
   if (name == "auto") return std::make_unique<CAutoPlayer>(CAutoStyle{}, seed);
-  if (name == "weak") return std::make_unique<CAutoPlayer>(CAutoStyle{10, 35, 0.08, false}, seed);
-  if (name == "strong") return std::make_unique<CAutoPlayer>(CAutoStyle{1, 0, 0.0, true}, seed);
+  if (name == "weak") return std::make_unique<CAutoPlayer>(CAutoStyle{10, 35, 0.08, false, false}, seed);
+  if (name == "strong") return std::make_unique<CAutoPlayer>(CAutoStyle{1, 0, 0.0, true, true}, seed);
   return nullptr;
 }
 
