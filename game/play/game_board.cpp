@@ -23,9 +23,6 @@ std::string gLastScreenKind;
 
 namespace {
 
-constexpr int kSolverIterations = 10;
-constexpr float kStaticHashCell = 40.0f;
-constexpr int kStaticHashCells = 1000;
 // The level whose water lifts balls that sink below this line.
 constexpr int kLiftLevel = 15;
 constexpr float kLiftLine = 440.0f;
@@ -79,13 +76,7 @@ CGameBoard::~CGameBoard() {
 void CGameBoard::CreateWorld() {
   mWorld = std::make_unique<Physics>();
   gPhysicsListener = this;
-  mWorld->Init();
-  mWorld->SetIterations(kSolverIterations);
-  mWorld->SetSubsteps(1);
-  // Asked twice, as the field always was; the second call changes nothing.
-  mWorld->ResizeStaticHash(kStaticHashCell, kStaticHashCells);
-  mWorld->ResizeStaticHash(kStaticHashCell, kStaticHashCells);
-  mWorld->SetDamping(mServices.GetSettings().mDamping);
+  ConfigureBoardWorld(*mWorld, mServices.GetSettings().mDamping);
 }
 
 void CGameBoard::CreateWalls() {

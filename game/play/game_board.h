@@ -265,7 +265,7 @@ class CGameBoard final : public CBaseBoard, public PhysicsListener, public CBall
   // Drawing.
   void DrawField(vantor::Graphics* g) const;
   void DrawFieldSliding(vantor::Graphics* g);
-  void DrawBasketRow(vantor::Graphics* g, float yOffset) const;
+  void DrawBasketRow(vantor::Graphics* g, float yOffset);
   void DrawBalls(vantor::Graphics* g, float yOffset);
   void DrawBricks(vantor::Graphics* g, float yOffset);
   void DrawPlayPicture(vantor::Graphics* g);

@@ -23,6 +23,8 @@ namespace zorvik {
 namespace {
 // Drawn after the board's own picture and before the screen fader.
 constexpr int kTopLayerPriority = 500;
+constexpr float kSmokeBelowTop = 15.0f;
+constexpr float kFireBelowTop = 75.0f;
 
 FieldKind KindOf(const CLevelDesc& level) {
   if (level.mBossLevel) return FieldKind::Boss;
@@ -138,11 +140,29 @@ void CGameBoard::DrawFieldSliding(vantor::Graphics* g) {
   }
 }
 
-void CGameBoard::DrawBasketRow(vantor::Graphics* g, float yOffset) const {
+// Each basket of the row at its slot, with a fire burning under it and smoke
+// rising over it.
+void CGameBoard::DrawBasketRow(vantor::Graphics* g, float yOffset) {
   DrawLayerList(g, mBasketParticles);
   const float top = float(GetGeometry().mBaskets.mTop) + yOffset + mShake.mY;
-  for (const std::string& colour : mBasketColours) {
-    if (CBasket* basket = GetBasket(colour)) basket->Draw(g, BasketX(colour) + mShake.mX, top);
+  auto alive = [this](CParticleSystem* system) { return system != nullptr && mParticleManager->IsAlive(system); };
+  for (size_t i = 0; i < mBasketColours.size(); ++i) {
+    CBasket* basket = GetBasket(mBasketColours[i]);
+    if (basket == nullptr) continue;
+    const float left = BasketX(mBasketColours[i]) + mShake.mX;
+    const float centre = left + float(BASKET_WIDTH / 2);
+    for (size_t f = 0; f < 3; ++f) {
+      CParticleSystem* fire = 3 * i + f < mFire.size() ? mFire[3 * i + f] : nullptr;
+      if (!alive(fire)) continue;
+      fire->MoveTo(centre + 10.0f * (float(f) - 1.0f), top + kFireBelowTop, false);
+      fire->Draw(g);
+    }
+    basket->Draw(g, left, top);
+    CParticleSystem* smoke = i < mRedSmoke.size() ? mRedSmoke[i] : nullptr;
+    if (alive(smoke)) {
+      smoke->MoveTo(centre, top + kSmokeBelowTop, false);
+      smoke->Draw(g);
+    }
   }
 }
 
