@@ -229,6 +229,7 @@ class CGameBoard final : public CBaseBoard, public PhysicsListener, public CBall
   void UpdateTimeScale();
   void UpdateShake();
   void UpdateCursor();
+  bool IsClickableBrickUnderMouse() const;
   void UpdateFireworks();
   // Drops the systems the manager has deleted and steps the others once more.
   void UpdateLayerList(std::vector<CParticleSystem*>& list);

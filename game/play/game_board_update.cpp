@@ -181,14 +181,17 @@ void CGameBoard::UpdatePlay() {
   if (mLevel.mSurvive && mScore >= mLevel.mNextStagePoints) ApplySurvivalStage(false);
   mStartBanner->Update();
   if (mLevel.mStartTip) {
+    const int text = mLevel.mStartTip->mTextNumber;
     mLevel.mStartTip.reset();
-    ShowSmallDialog(0);
+    ShowSmallDialog(text);
   }
   for (auto& [colour, basket] : mBaskets) basket->UpdateFill(mTimeScale, GetCollected(colour));
   UpdateShake();
   UpdateCursor();
 
   if (IsWinBannerRunning()) {
+    // The hammer is put away once the level is won.
+    if (mState == CBoardState::HammerAim) mState = CBoardState::Play;
     mWinBanner->Update();
     mStartBanner->Update();
     if (!mServices.IsDialogOpen(0) && !mServices.IsDialogOpen(7) &&
@@ -294,8 +297,15 @@ void CGameBoard::UpdateCursor() {
   } else if (mBrickClickTime < kBrickClickHammerDown) {
     mServices.SetCursor(CGameCursor::HammerDown);
   } else {
-    mServices.SetCursor(CGameCursor::Pointer);
+    mServices.SetCursor(IsClickableBrickUnderMouse() ? CGameCursor::Hammer : CGameCursor::Pointer);
   }
+}
+
+bool CGameBoard::IsClickableBrickUnderMouse() const {
+  const auto& bricks = mBrickField->GetBricks();
+  return std::any_of(bricks.begin(), bricks.end(), [](const auto& brick) {
+    return !brick->IsLocked() && !brick->IsAutoFreezePending() && brick->IsUnderMouse();
+  });
 }
 
 void CGameBoard::UpdateFireworks() {

@@ -10,6 +10,7 @@
 #include "game/play/ball.h"
 #include "game/play/brick.h"
 #include "game/play/game_board.h"
+#include "game/play/physics_object.h"
 #include "tools/sim/sim_planner.h"
 
 namespace zorvik_sim {
@@ -20,6 +21,11 @@ class CNoPlayer final : public CSimPlayer {
  public:
   void Think(const zorvik::CGameBoard&, int, std::vector<CSimInput>&) override {}
 };
+
+// A ball slower than this (pixels per simulated second) lies still; one that
+// has for this many ticks is stuck.
+constexpr double kStillSpeed = 3.0;
+constexpr int kStuckTicks = 150;
 
 // How an automatic player plays.
 struct CAutoStyle {
@@ -80,6 +86,32 @@ class CAutoPlayer final : public CSimPlayer {
       }
     }
     for (const zorvik::CBrick* brick : wanted) Click(*brick, tick);
+    FreeStuckBalls(board, tick);
+  }
+
+  // A ball that has lain still for a while is wedged (between a brick and the
+  // wall, say): the brick under it is turned, or its ice clicked away.
+  void FreeStuckBalls(const zorvik::CGameBoard& board, int tick) {
+    std::map<const zorvik::CBall*, int> still;
+    for (const auto& ball : board.GetBalls()) {
+      const zorvik::PhysicsObject* body = ball->GetBody();
+      if (body == nullptr || ball->IsDying()) continue;
+      const cpVect velocity = body->GetVelocity();
+      if (std::hypot(velocity.x, velocity.y) > kStillSpeed) continue;
+      auto before = mStill.find(ball.get());
+      const int ticks = (before == mStill.end() ? 0 : before->second) + mStyle.mThinkEvery;
+      still[ball.get()] = ticks;
+      if (ticks < kStuckTicks) continue;
+      for (const auto& brick : board.GetBricks()) {
+        const float dx = brick->GetX() - ball->GetX();
+        const float dy = brick->GetY() - ball->GetY();
+        if (std::fabs(dx) < 35.0f && dy > 0.0f && dy < 35.0f && (brick->IsIcy() || brick->IsAtRest())) {
+          Click(*brick, tick);
+          break;
+        }
+      }
+    }
+    mStill = std::move(still);
   }
 
   void Click(const zorvik::CBrick& brick, int tick) {
@@ -106,6 +138,7 @@ class CAutoPlayer final : public CSimPlayer {
   std::deque<CSimInput> mPending;  // in tick order
   std::optional<CPlanField> mField;  // the board's grid, read again each time
   std::map<const zorvik::CBrick*, int> mLastClick;
+  std::map<const zorvik::CBall*, int> mStill;  // ticks each ball has lain still
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "game/data/game_settings.h"
 #include "game/data/profile_store.h"
 #include "tests/support/game_board_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -93,27 +94,35 @@ TEST(Sim, AnUnknownLevelOrGameFolderIsAClearFailure) {
   EXPECT_NE(err.str().find("/nonexistent/zorvik"), std::string::npos);
 }
 
-TEST(Sim, TheAutomaticPlayerWinsLevelThreeAndNobodyLosesIt) {
-  TempDir user;
-  CSimOptions options = Options("data/levels/level_3.xml", "auto");
-  options.mUserFolder = user.Path("home");
-  SimRun won(options);
-  ASSERT_EQ(won.mStatus, 0) << won.mErr.str();
-  EXPECT_EQ(won.mResult.mOutcome, "won");
-  EXPECT_NE(won.LastLine().find("\"outcome\":\"won\""), std::string::npos) << won.LastLine();
-  EXPECT_EQ(won.LastLine().front(), '{');
-  // The result is in the profile of the run's user folder.
-  zorvik::CProfileStore profiles(user.Path("home/data/Zorvik"));
-  profiles.LoadProfiles();
-  ASSERT_NE(profiles.GetCurrentProfile(), nullptr);
-  EXPECT_EQ(profiles.GetCurrentProfile()->mLevel, 4);
-  EXPECT_EQ(profiles.GetLevelScore(3), won.mResult.mScore);
-  EXPECT_TRUE(profiles.HasMedal(3, "level_complete_flag"));
+// A level of each field size: the automatic player wins it, and the win is
+// in the profile (next level open, score, medals); nobody playing loses it.
+TEST(Sim, TheAutomaticPlayerWinsAFieldOfEachSizeAndNobodyLosesIt) {
+  for (const char* level : {"data/levels/level_4.xml", "data/levels/level_3.xml", "data/levels/level_13.xml"}) {
+    SCOPED_TRACE(level);
+    const int number = zorvik::LevelNumberFromFileName(level);
+    TempDir user;
+    CSimOptions options = Options(level, "auto");
+    options.mUserFolder = user.Path("home");
+    SimRun won(options);
+    ASSERT_EQ(won.mStatus, 0) << won.mErr.str();
+    EXPECT_EQ(won.mResult.mOutcome, "won");
+    EXPECT_NE(won.LastLine().find("\"outcome\":\"won\""), std::string::npos) << won.LastLine();
+    EXPECT_EQ(won.LastLine().front(), '{');
+    zorvik::CProfileStore profiles(user.Path("home/data/Zorvik"));
+    profiles.LoadProfiles();
+    ASSERT_NE(profiles.GetCurrentProfile(), nullptr);
+    EXPECT_EQ(profiles.GetCurrentProfile()->mLevel, number + 1);
+    EXPECT_EQ(profiles.GetLevelScore(number), won.mResult.mScore);
+    EXPECT_TRUE(profiles.HasMedal(number, "level_complete_flag"));
+    const char* medal = won.mResult.mLives >= 3 ? "award_level_gold" : won.mResult.mLives == 2 ? "award_level_silver"
+                                                                                              : "award_level_bronze";
+    EXPECT_TRUE(profiles.HasMedal(number, medal)) << won.mResult.mLives;
 
-  SimRun lost(Options("data/levels/level_3.xml", "none"));
-  EXPECT_EQ(lost.mStatus, 0);
-  EXPECT_EQ(lost.mResult.mOutcome, "lost");
-  EXPECT_NE(lost.LastLine().find("\"outcome\":\"lost\""), std::string::npos);
+    SimRun lost(Options(level, "none"));
+    EXPECT_EQ(lost.mStatus, 0);
+    EXPECT_EQ(lost.mResult.mOutcome, "lost");
+    EXPECT_NE(lost.LastLine().find("\"outcome\":\"lost\""), std::string::npos);
+  }
 }
 
 TEST(Sim, ASurvivalFieldRunsUntilThePlayerLoses) {
