@@ -16,7 +16,9 @@
 #include "game/app/mouse_widget.h"
 #include "game/app/screen_factory.h"
 #include "game/data/frame_sequence.h"
+#include "engine/ui/dialog.h"
 #include "game/meta/load_screen.h"
+#include "game/meta/result_dialogs.h"
 #include "game/play/base_board.h"
 #include "game/data/level_reader.h"
 
@@ -369,6 +371,18 @@ void CGameApp::SwitchScreen(const std::string& fileName, bool storyCheck) {
 
 bool CGameApp::IsDialogOpen(int dialogId) {
   return FindDialog(dialogId) != nullptr;
+}
+
+void CGameApp::OpenDialog(std::unique_ptr<vantor::Dialog> dialog) {
+  if (dialog == nullptr) return;
+  // The registry owns every dialog from here on and deletes it when closed.
+  vantor::Dialog* registered = dialog.release();
+  RegisterDialog(registered->mId, registered);
+  GetWidgetManager()->SetFocus(registered);
+}
+
+void CGameApp::ShowResultDialog(const CGameResult& result, CResultListener& listener) {
+  OpenDialog(MakeResultDialog(*this, result, listener));
 }
 
 vantor::Image* CGameApp::GetImage(const std::string& path) {

@@ -50,6 +50,10 @@ class CGameApp final : public vantor::VantorAppBase, public CGameServices {
   void SetScreenHandover(const CScreenHandover& handover) override { mHandover = handover; }
   const CScreenHandover& GetScreenHandover() const override { return mHandover; }
   bool IsDialogOpen(int dialogId) override;
+  void OpenDialog(std::unique_ptr<vantor::Dialog> dialog) override;
+  using vantor::VantorAppBase::CloseDialog;
+  bool CloseDialog(int dialogId) override { return vantor::VantorAppBase::CloseDialog(dialogId); }
+  void ShowResultDialog(const CGameResult& result, CResultListener& listener) override;
 
   // Pictures by path without extension, owned by the caches; none when the
   // file cannot be loaded (tried again next time).

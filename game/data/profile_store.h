@@ -64,6 +64,8 @@ class CProfileStore final {
   const std::vector<CHallOfFameEntry>& GetHallOfFame() const { return mHallOfFame; }
   // Zero score and the name "empty" until an entry is added in this run.
   const CHallOfFameEntry& GetLastHallOfFameEntry() const { return mLastHallOfFameEntry; }
+  // The map forgets the fresh entry, so the hall of fame stops pointing at it.
+  void ClearLastHallOfFameName() { mLastHallOfFameEntry.mName.clear(); }
 
  private:
   std::vector<CSurvivalResult>* SurvivalTable(const std::string& size);

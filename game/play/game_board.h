@@ -29,6 +29,7 @@
 #include "game/play/floating_text.h"
 #include "game/play/physics_listener.h"
 #include "game/play/tube.h"
+#include "game/services/game_services.h"
 
 namespace zorvik {
 
@@ -68,7 +69,11 @@ enum class CBoardState : int {
 // How the level has ended, as far as the board can tell.
 enum class CLevelOutcome { None, Won, Lost };
 
-class CGameBoard final : public CBaseBoard, public PhysicsListener, public CBallHost, public CBrickHost {
+class CGameBoard final : public CBaseBoard,
+                         public PhysicsListener,
+                         public CBallHost,
+                         public CBrickHost,
+                         public CResultListener {
  public:
   static constexpr int kStartLives = 3;
   static constexpr int kLifeGainFrames = 30;
@@ -96,6 +101,8 @@ class CGameBoard final : public CBaseBoard, public PhysicsListener, public CBall
   void DrawShape(PhysicsObject* view, vantor::Graphics* g) override;
   void OnContact(const PhysicsContact& contact) override;
   void OnAfterStep() override;
+  // CResultListener: the result dialog has closed.
+  void OnResultDialogClosed(CResultFollowUp followUp) override;
 
   // What balls and bricks ask of the board.
   CGameServices& GetServices() override { return mServices; }
@@ -251,7 +258,9 @@ class CGameBoard final : public CBaseBoard, public PhysicsListener, public CBall
   void UpdateLastLifeSequence();
   void OnLevelWon();
   void OnLevelLost();
-  void RecordWin();
+  void ShowLevelStatistics();
+  void ShowBossVictory();
+  CGameResult ResultOf(CResultKind kind) const;
   void EnterDialogState();
   void StartLeaving();
   void FinishLeaving();

@@ -1,7 +1,6 @@
-// How a level ends: the win banner, the results written to the profile, the
-// defeat, and leaving the board for the map, the menu or the closing story.
-// The result dialogs come later; until then the board goes straight on to
-// where each would lead.
+// How a level ends: the win banner, the result dialog that records and shows
+// the outcome, and what follows it: leaving the board for the map, the menu
+// or the closing story, a restart, or the way back to the map after a defeat.
 #include <algorithm>
 #include <cmath>
 
@@ -53,19 +52,50 @@ void CGameBoard::StartWinBanner() {
 void CGameBoard::OnLevelWon() {
   mPaused = true;
   mOutcome = CLevelOutcome::Won;
-  RecordWin();
-  StartLeaving();
+  if (mLevel.mBossLevel) {
+    ShowBossVictory();
+  } else {
+    ShowLevelStatistics();
+  }
 }
 
-// What the level statistics would write: the level's medal set replaced by
-// this win, the next level opened, the score and the awards.
-void CGameBoard::RecordWin() {
+void CGameBoard::OnLevelLost() {
+  if (mOutcome != CLevelOutcome::None) return;
+  mPaused = true;
+  mOutcome = CLevelOutcome::Lost;
+  CGameResult result = ResultOf(CResultKind::Defeat);
+  if (mLevel.mSurvive) {
+    result.mKind = CResultKind::SurvivalResults;
+    result.mSeconds = int(mPlayTime);
+    result.mSizeName = SurvivalSizeName(mLevel.mBoardSize);
+  } else if (mLevel.mBossLevel) {
+    result.mKind = CResultKind::BossDefeat;
+  }
+  mServices.ShowResultDialog(result, *this);
+}
+
+CGameResult CGameBoard::ResultOf(CResultKind kind) const {
+  CGameResult result;
+  result.mKind = kind;
+  result.mLevelNumber = mLevel.mLevelNumber;
+  result.mScore = mScore;
+  result.mLives = mLives;
+  if (mWidth > 0 && mHeight > 0) {
+    result.mBoardWidth = mWidth;
+    result.mBoardHeight = mHeight;
+  }
+  return result;
+}
+
+// The level's medal set starts afresh with this win; the dialog adds the
+// next level, the score and the level award, then the other awards in the
+// order they are shown.
+void CGameBoard::ShowLevelStatistics() {
   CProfileStore& profiles = mServices.GetProfileStore();
   const std::string key = std::to_string(mLevel.mLevelNumber);
   profiles.ClearMedals(key);
   profiles.AddMedal(key, "level_complete_flag");
   mServices.PlaySound(CSound::Win);
-  profiles.AdvanceLevel(mLevel.mLevelNumber);
   CLevelRecord record;
   record.mLives = mLives;
   record.mIceBroken = mIceBroken;
@@ -75,28 +105,40 @@ void CGameBoard::RecordWin() {
   record.mLocksTotal = int(locked.size());
   record.mLocksLeft = int(std::count_if(locked.begin(), locked.end(), [](CBrick* brick) { return brick->IsLocked(); }));
   record.mSpellsUsed = mSpellsUsed;
-  const std::vector<std::string> awards = LevelAwards(record);
-  // The level award comes with the score, the others after it.
-  auto award = awards.begin();
-  if (award != awards.end() && award->rfind("award_level_", 0) == 0) profiles.AddMedal(key, *award++);
-  profiles.SetLevelScore(mLevel.mLevelNumber, mScore);
-  for (; award != awards.end(); ++award) profiles.AddMedal(key, *award);
+  CGameResult result = ResultOf(CResultKind::LevelStatistics);
+  for (const std::string& award : LevelAwards(record)) {
+    if (award.rfind("award_level_", 0) != 0) result.mAwards.push_back(award);
+  }
+  mServices.ShowResultDialog(result, *this);
 }
 
-void CGameBoard::OnLevelLost() {
-  if (mOutcome != CLevelOutcome::None) return;
-  mPaused = true;
-  mOutcome = CLevelOutcome::Lost;
-  if (mLevel.mSurvive) {
-    mServices.GetProfileStore().AddSurvivalResult(SurvivalSizeName(mLevel.mBoardSize), mScore,
-                                                  int(mPlayTime));
-    StartLeaving();
-    return;
+// A beaten boss earns neither a score nor awards, only the next level.
+void CGameBoard::ShowBossVictory() {
+  mServices.PlaySound(CSound::Win);
+  CProfileStore& profiles = mServices.GetProfileStore();
+  const std::string key = std::to_string(mLevel.mLevelNumber);
+  profiles.ClearMedals(key);
+  profiles.AddMedal(key, "level_complete_flag");
+  CGameResult result = ResultOf(CResultKind::BossVictory);
+  const auto& bosses = mServices.GetBossLevels();
+  if (auto boss = bosses.find(mLevel.mLevelNumber); boss != bosses.end()) result.mBossNumber = boss->second;
+  mServices.ShowResultDialog(result, *this);
+}
+
+void CGameBoard::OnResultDialogClosed(CResultFollowUp followUp) {
+  switch (followUp) {
+    case CResultFollowUp::Leave:
+      StartLeaving();
+      break;
+    case CResultFollowUp::RestartLevel:
+      mPaused = false;
+      mServices.SwitchScreen(mFileName);
+      break;
+    case CResultFollowUp::ToMap:
+      mPaused = false;
+      CloseTowardsMap();
+      break;
   }
-  // The defeat would offer a restart or the map; without it the board goes
-  // back to the map, leaving the profile as it was.
-  mPaused = false;
-  CloseTowardsMap();
 }
 
 void CGameBoard::CloseTowardsMap() {

@@ -6,12 +6,15 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "game/data/frame_sequence.h"
 #include "game/data/image_cache.h"
 
 namespace vantor {
+class Dialog;
 class Image;
 class ImageFont;
 }  // namespace vantor
@@ -98,6 +101,47 @@ struct CScreenHandover {
   float mPlayTime = 0.0f;
 };
 
+// Application dialog ids.
+enum CDialogId : int {
+  DIALOG_LEVEL_STATISTICS = 0,
+  DIALOG_DEFEAT = 1,
+  DIALOG_BOSS_DEFEAT = 2,
+  DIALOG_OPTIONS = 3,
+  DIALOG_BOSS_VICTORY = 7,
+  DIALOG_SPELL_BOOK = 8,
+  DIALOG_SURVIVAL_RESULTS = 10,
+  DIALOG_AWARDS = 11,
+  DIALOG_MAP_LEVEL_STATISTICS = 12,
+  DIALOG_MAP_BOSS_STATISTICS = 13,
+};
+
+// How a game on the board ended, as its result dialog shows and records it.
+enum class CResultKind { LevelStatistics, BossVictory, Defeat, BossDefeat, SurvivalResults };
+
+struct CGameResult {
+  CResultKind mKind = CResultKind::Defeat;
+  int mLevelNumber = 0;
+  int mScore = 0;
+  int mLives = 0;
+  // The awards after the level award, in the order they were earned.
+  std::vector<std::string> mAwards;
+  int mBossNumber = 0;  // 0 when the level has no boss
+  int mSeconds = 0;     // survival: whole seconds played
+  std::string mSizeName;  // survival: "big", "medium" or "small"
+  int mBoardWidth = 800;
+  int mBoardHeight = 600;
+};
+
+// Where a result dialog leads once it has closed.
+enum class CResultFollowUp { Leave, RestartLevel, ToMap };
+
+// The board that opened a result dialog hears through this when it closed.
+class CResultListener {
+ public:
+  virtual ~CResultListener() = default;
+  virtual void OnResultDialogClosed(CResultFollowUp followUp) = 0;
+};
+
 class CGameServices : public CImageCache {
  public:
   ~CGameServices() override = default;
@@ -145,6 +189,13 @@ class CGameServices : public CImageCache {
   virtual const CScreenHandover& GetScreenHandover() const = 0;
   // Whether a dialog with this application id is open.
   virtual bool IsDialogOpen(int dialogId) = 0;
+  // Registers the dialog under its id (closing one already there) and gives
+  // it the keyboard focus; the application owns it from then on.
+  virtual void OpenDialog(std::unique_ptr<vantor::Dialog> dialog) = 0;
+  virtual bool CloseDialog(int dialogId) = 0;
+  // Opens the dialog that shows (and records) how the game ended; the
+  // listener must outlive it or close it first.
+  virtual void ShowResultDialog(const CGameResult& result, CResultListener& listener) = 0;
 };
 
 }  // namespace zorvik

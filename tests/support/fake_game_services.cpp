@@ -1,5 +1,7 @@
 #include "tests/support/fake_game_services.h"
 
+#include "engine/ui/dialog.h"
+#include "game/meta/result_dialogs.h"
 #include "tests/support/image_helpers.h"
 #include "tests/support/temp_dir.h"
 
@@ -30,6 +32,39 @@ zorvik::CProfileStore& FakeGameServices::GetProfileStore() {
     mProfiles = std::make_unique<zorvik::CProfileStore>(mProfileFolder);
   }
   return *mProfiles;
+}
+
+void FakeGameServices::OpenDialog(std::unique_ptr<vantor::Dialog> dialog) {
+  const int id = dialog->mId;
+  CloseDialog(id);
+  mOpenDialogs[id] = true;
+  mDialogs[id] = std::move(dialog);
+}
+
+bool FakeGameServices::CloseDialog(int dialogId) {
+  const bool open = mOpenDialogs.erase(dialogId) > 0;
+  auto found = mDialogs.find(dialogId);
+  if (found != mDialogs.end()) {
+    mClosedDialogs.push_back(std::move(found->second));
+    mDialogs.erase(found);
+  }
+  return open;
+}
+
+void FakeGameServices::ShowResultDialog(const zorvik::CGameResult& result, zorvik::CResultListener& listener) {
+  mResults.push_back(result);
+  OpenDialog(zorvik::MakeResultDialog(*this, result, listener));
+}
+
+vantor::Dialog* FakeGameServices::GetDialog(int dialogId) const {
+  auto found = mDialogs.find(dialogId);
+  return found == mDialogs.end() ? nullptr : found->second.get();
+}
+
+void FakeGameServices::UpdateDialogs() {
+  std::vector<vantor::Dialog*> open;
+  for (auto& [id, dialog] : mDialogs) open.push_back(dialog.get());
+  for (vantor::Dialog* dialog : open) dialog->Update();
 }
 
 }  // namespace zorvik_test

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/graphics/memory_image.h"
+#include "engine/ui/dialog.h"
 #include "game/data/banner_rows.h"
 #include "game/data/book.h"
 #include "game/data/game_settings.h"
@@ -59,6 +60,14 @@ class FakeGameServices : public zorvik::CGameServices {
   void SetCursor(zorvik::CGameCursor kind) override { mCursor = kind; }
   void SwitchScreen(const std::string& fileName, bool) override { mScreens.push_back(fileName); }
   bool IsDialogOpen(int dialogId) override { return mOpenDialogs.count(dialogId) > 0; }
+  void OpenDialog(std::unique_ptr<vantor::Dialog> dialog) override;
+  bool CloseDialog(int dialogId) override;
+  // Builds the game's own result dialog and opens it.
+  void ShowResultDialog(const zorvik::CGameResult& result, zorvik::CResultListener& listener) override;
+  // The dialog open under the id, none when there is none.
+  vantor::Dialog* GetDialog(int dialogId) const;
+  // One update of every open dialog (the application would tick them).
+  void UpdateDialogs();
   void SetScreenHandover(const zorvik::CScreenHandover& handover) override { mHandover = handover; }
   const zorvik::CScreenHandover& GetScreenHandover() const override { return mHandover; }
 
@@ -69,7 +78,7 @@ class FakeGameServices : public zorvik::CGameServices {
   zorvik::CBannerRows mBannerRows;
   std::map<int, int> mBossLevels;
   std::map<std::string, zorvik::CFrameSequence> mFrames;
-  std::map<int, bool> mOpenDialogs;
+  std::map<int, bool> mOpenDialogs;  // a test may mark an id open without a dialog
   // The profile store works in this folder (a scratch folder of its own when
   // left empty); made on first use.
   std::string mProfileFolder;
@@ -86,8 +95,13 @@ class FakeGameServices : public zorvik::CGameServices {
   zorvik::CGameCursor mCursor = zorvik::CGameCursor::Pointer;
   std::vector<std::string> mScreens;
   zorvik::CScreenHandover mHandover;
+  std::vector<zorvik::CGameResult> mResults;
 
  private:
+  std::map<int, std::unique_ptr<vantor::Dialog>> mDialogs;
+  // Closed dialogs live on to the end of the test, as the application
+  // deletes them only after the tick that closed them.
+  std::vector<std::unique_ptr<vantor::Dialog>> mClosedDialogs;
   std::map<std::string, std::unique_ptr<vantor::MemoryImage>> mImages;
   std::unique_ptr<TempDir> mOwnFolder;
   std::unique_ptr<zorvik::CProfileStore> mProfiles;

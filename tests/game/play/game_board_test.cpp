@@ -6,6 +6,7 @@
 #include <map>
 
 #include "game/data/profile_store.h"
+#include "game/meta/result_dialog.h"
 #include "game/play/ball.h"
 #include "game/play/basket.h"
 #include "game/play/bonus_slot.h"
@@ -36,6 +37,19 @@ class GameBoardTest : public ::testing::Test, public GameBoardFixture {
     return Build("level_" + std::to_string(number) + ".xml",
                  LevelXml("board_size=\"" + size + "\" time_between_balls=\"3.0\"",
                           Goal({{"red", 5}, {"green", 3}})));
+  }
+
+  // Ticks the open result dialog until it is drawn live, presses the
+  // button (twice for one that first completes the counting), and ticks on
+  // until the dialog has closed.
+  void Press(int dialogId, int button, int presses = 1) {
+    auto* dialog = dynamic_cast<CResultDialog*>(mServices.GetDialog(dialogId));
+    ASSERT_NE(dialog, nullptr);
+    for (int i = 0; i < 200 && !dialog->IsLive(); ++i) mServices.UpdateDialogs();
+    ASSERT_TRUE(dialog->IsLive());
+    for (int i = 0; i < presses; ++i) dialog->OnButtonClicked(button);
+    for (int i = 0; i < 200 && mServices.IsDialogOpen(dialogId); ++i) mServices.UpdateDialogs();
+    EXPECT_FALSE(mServices.IsDialogOpen(dialogId));
   }
 };
 
@@ -357,7 +371,7 @@ TEST_F(GameBoardTest, TheTutorialForgivesLostBalls) {
   EXPECT_EQ(board.GetLostBalls(), 0);
 }
 
-TEST_F(GameBoardTest, AWonLevelReachesTheProfileAndTheMap) {
+TEST_F(GameBoardTest, AWonLevelReachesTheProfileThroughItsStatisticsAndThenTheMap) {
   CProfileStore& profiles = mServices.GetProfileStore();
   profiles.CreateProfile(L"player");
   profiles.GetCurrentProfile()->mLevel = 4;
@@ -371,36 +385,53 @@ TEST_F(GameBoardTest, AWonLevelReachesTheProfileAndTheMap) {
   EXPECT_EQ(mServices.mMusic, "sounds/interface/win_melody.ogg");
   ASSERT_TRUE(RunUntil([&] { return board.GetOutcome() != CLevelOutcome::None; }, 3000));
   EXPECT_EQ(board.GetOutcome(), CLevelOutcome::Won);
+  // The statistics are written as the dialog opens, not when it closes.
+  ASSERT_TRUE(mServices.IsDialogOpen(DIALOG_LEVEL_STATISTICS));
+  EXPECT_EQ(mServices.mResults.back().mKind, CResultKind::LevelStatistics);
   EXPECT_EQ(profiles.GetCurrentProfile()->mLevel, 5);
   EXPECT_EQ(profiles.GetLevelScore(4), 200);
   EXPECT_TRUE(profiles.HasMedal(4, "level_complete_flag"));
   EXPECT_TRUE(profiles.HasMedal(4, "award_level_gold"));
   EXPECT_EQ(CountSounds(CSound::Win), 1);
 
-  // The board slides out and fades, then hands the map the level it won.
+  // The board waits under the dialog; once it has closed the board slides
+  // out and fades, then hands the map the level it won.
+  RunTicks(300);
+  EXPECT_TRUE(mServices.mScreens.empty());
+  Press(DIALOG_LEVEL_STATISTICS, 1, 2);
   ASSERT_TRUE(RunUntil([&] { return !mServices.mScreens.empty(); }, 2000));
   EXPECT_EQ(mServices.mScreens.back(), "data/map.xml");
   EXPECT_EQ(mServices.mHandover.mLevelNumber, 4);
   EXPECT_TRUE(mServices.mHandover.mFirstCompletion);
 }
 
-TEST_F(GameBoardTest, ALostLevelLeavesTheProfileAndGoesBackToTheMap) {
-  CProfileStore& profiles = mServices.GetProfileStore();
-  profiles.CreateProfile(L"player");
-  profiles.GetCurrentProfile()->mLevel = 4;
-  CGameBoard& board = BuildSize("big");
-  RunToPlay();
-  Access::SetLives(board, 0);
-  Access::AddBall(board, "red", X0 + 400, Y0 + 501);
-  Access::RunCollectionPass(board);
-  ASSERT_TRUE(RunUntil([&] { return board.GetOutcome() != CLevelOutcome::None; }, 500));
-  EXPECT_EQ(board.GetOutcome(), CLevelOutcome::Lost);
-  EXPECT_EQ(mServices.mMusic, "sounds/interface/defeat_melody.ogg");
-  ASSERT_TRUE(RunUntil([&] { return !mServices.mScreens.empty(); }, 500));
-  EXPECT_EQ(mServices.mScreens.back(), "data/map.xml");
-  EXPECT_EQ(mServices.mHandover.mLevelNumber, 0);
-  EXPECT_EQ(profiles.GetCurrentProfile()->mLevel, 4);
-  EXPECT_FALSE(profiles.HasLevelEntry(4));
+TEST_F(GameBoardTest, ADefeatLeavesTheProfileAndOffersTheMapOrARestart) {
+  for (int button : {2, 1}) {
+    SCOPED_TRACE(button);
+    mServices.mScreens.clear();
+    CProfileStore& profiles = mServices.GetProfileStore();
+    if (!profiles.ProfileExists(L"player")) profiles.CreateProfile(L"player");
+    profiles.GetCurrentProfile()->mLevel = 4;
+    CGameBoard& board = BuildSize("big");
+    RunToPlay();
+    Access::SetLives(board, 0);
+    Access::AddBall(board, "red", X0 + 400, Y0 + 501);
+    Access::RunCollectionPass(board);
+    ASSERT_TRUE(RunUntil([&] { return board.GetOutcome() != CLevelOutcome::None; }, 500));
+    EXPECT_EQ(board.GetOutcome(), CLevelOutcome::Lost);
+    EXPECT_EQ(mServices.mMusic, "sounds/interface/defeat_melody.ogg");
+    ASSERT_TRUE(mServices.IsDialogOpen(DIALOG_DEFEAT));
+    Press(DIALOG_DEFEAT, button);
+    ASSERT_TRUE(RunUntil([&] { return !mServices.mScreens.empty(); }, 500));
+    if (button == 2) {
+      EXPECT_EQ(mServices.mScreens.back(), "data/map.xml");
+      EXPECT_EQ(mServices.mHandover.mLevelNumber, 0);
+    } else {
+      EXPECT_EQ(mServices.mScreens.back(), board.GetFileName());
+    }
+    EXPECT_EQ(profiles.GetCurrentProfile()->mLevel, 4);
+    EXPECT_FALSE(profiles.HasLevelEntry(4));
+  }
 }
 
 TEST_F(GameBoardTest, ASurvivalGameEndsInTheBestResultsAndTheMenu) {
@@ -413,11 +444,15 @@ TEST_F(GameBoardTest, ASurvivalGameEndsInTheBestResultsAndTheMenu) {
   Access::SetLives(board, 0);
   Access::AddBall(board, "red", X0 + 120, Y0 + 461);
   Access::RunCollectionPass(board);
+  ASSERT_TRUE(RunUntil([&] { return mServices.IsDialogOpen(DIALOG_SURVIVAL_RESULTS); }, 3000));
+  EXPECT_EQ(mServices.mResults.back().mSizeName, "small");
+  EXPECT_EQ(mServices.mResults.back().mSeconds, int(board.GetPlayTime()));
+  EXPECT_EQ(profiles.GetSurvivalTable("small")->front().mScore, 1234);
+  Press(DIALOG_SURVIVAL_RESULTS, 1, 2);
   ASSERT_TRUE(RunUntil([&] { return !mServices.mScreens.empty(); }, 3000));
   EXPECT_EQ(mServices.mScreens.back(), "data/mainmenu.xml");
   EXPECT_EQ(mServices.mHandover.mScore, 1234);
   EXPECT_EQ(mServices.mHandover.mProfileName, L"player");
-  EXPECT_EQ(profiles.GetSurvivalTable("small")->front().mScore, 1234);
 }
 
 }  // namespace
