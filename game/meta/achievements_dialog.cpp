@@ -60,7 +60,7 @@ void CAchivmentsDialog::DrawContent(vantor::Graphics* g) {
     for (const CAwardRow& row : kRows) {
       const std::wstring count =
           std::to_wstring(profiles.CountMedal(std::string("award_") + column.mKind + "_" + row.mGrade));
-      g->DrawString(count, column.mRight - font->StringWidth(count), row.mY + font->GetAscent());
+      g->DrawString(count, column.mRight - font->StringWidth(count), row.mY);
     }
   }
 }

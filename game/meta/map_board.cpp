@@ -458,7 +458,7 @@ void CMapBoard::Draw(vantor::Graphics* g) {
     const std::wstring score = std::to_wstring(mTotalScore);
     g->SetFont(font);
     g->SetColor(vantor::Color::White);
-    g->DrawString(score, 584 - font->StringWidth(score) / 2, 554 + font->GetAscent());
+    g->DrawString(score, 584 - font->StringWidth(score) / 2, 554);
   }
 }
 

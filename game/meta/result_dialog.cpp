@@ -217,7 +217,7 @@ void CResultDialog::DrawCentred(vantor::Graphics* g, const std::wstring& text, i
   if (font == nullptr) return;
   g->SetFont(font);
   g->SetColor(vantor::Color::White);
-  g->DrawString(text, centreX - font->StringWidth(text) / 2, y + font->GetAscent());
+  g->DrawString(text, centreX - font->StringWidth(text) / 2, y);
 }
 
 }  // namespace zorvik

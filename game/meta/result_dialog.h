@@ -89,7 +89,7 @@ class CResultDialog : public vantor::Dialog {
   void StartClosing();
   void RenderSnapshot();
   void SetButtonsVisible(bool visible);
-  // A line of text in the dialogs font, centred on x, its top at y.
+  // A line of text in the dialogs font, centred on x, its baseline at y.
   void DrawCentred(vantor::Graphics* g, const std::wstring& text, int centreX, int y) const;
   vantor::Font* DialogsFont() const;
   bool IsAppActive() const;
