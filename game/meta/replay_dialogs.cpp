@@ -60,15 +60,7 @@ void CReplayLevelsDialog::DrawContent(vantor::Graphics* g) {
   DrawCentred(g, mServices.GetText(64), centre, 80);
   DrawCentred(g, mServices.GetText(65), centre, 160);
   DrawCentred(g, std::to_wstring(mScore), centre, 117);
-  int slot = 0;
-  for (const std::string& name : mAwards) {
-    if (slot >= kMedalSlotCount) break;
-    const std::string path = AwardPicture(name);
-    vantor::Image* picture = path.empty() ? nullptr : mServices.GetImage(path);
-    if (picture == nullptr) continue;
-    const vantor::Point at = MedalSlot(slot++);
-    g->DrawImage(picture, at.mX, at.mY);
-  }
+  DrawAwards(g, mAwards);
 }
 
 CReplayBossDialog::CReplayBossDialog(CGameServices& services, const std::string& picture, int level)

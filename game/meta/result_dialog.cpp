@@ -208,6 +208,18 @@ void CResultDialog::RenderSnapshot() {
   }
 }
 
+void CResultDialog::DrawAwards(vantor::Graphics* g, const std::vector<std::string>& names) const {
+  int slot = 0;
+  for (const std::string& name : names) {
+    if (slot >= kMedalSlotCount) break;
+    const std::string path = AwardPicture(name);
+    vantor::Image* picture = path.empty() ? nullptr : mServices.GetImage(path);
+    if (picture == nullptr) continue;
+    const vantor::Point at = MedalSlot(slot++);
+    g->DrawImage(picture, at.mX, at.mY);
+  }
+}
+
 vantor::Font* CResultDialog::DialogsFont() const {
   return mServices.GetFont(CGameFont::Dialogs);
 }

@@ -92,6 +92,8 @@ class CResultDialog : public vantor::Dialog {
   // A line of text in the dialogs font, centred on x, its baseline at y.
   void DrawCentred(vantor::Graphics* g, const std::wstring& text, int centreX, int y) const;
   vantor::Font* DialogsFont() const;
+  // The awards that have pictures, each in the next medal slot, at most six.
+  void DrawAwards(vantor::Graphics* g, const std::vector<std::string>& names) const;
   bool IsAppActive() const;
 
   CGameServices& mServices;

@@ -150,15 +150,7 @@ void CWinDialog::DrawContent(vantor::Graphics* g) {
   DrawCentred(g, mServices.GetText(31), centre, 65);
   DrawCentred(g, mServices.GetText(34), centre, 164);
   DrawCentred(g, std::to_wstring(int(float(mScore) * mScoreProgress)), centre, 113);
-  int slot = 0;
-  for (const std::string& name : mShownAwards) {
-    if (slot >= kMedalSlotCount) break;
-    const std::string path = AwardPicture(name);
-    vantor::Image* picture = path.empty() ? nullptr : mServices.GetImage(path);
-    if (picture == nullptr) continue;
-    const vantor::Point at = MedalSlot(slot++);
-    g->DrawImage(picture, at.mX, at.mY);
-  }
+  DrawAwards(g, mShownAwards);
 }
 
 void CWinDialog::Draw(vantor::Graphics* g) {
