@@ -72,9 +72,7 @@ CBall::CBall(CBallHost& host, Physics& world, float x, float y, std::string kind
     mFuse = level.mFogBallTimeMin + vantor::RandFloat(level.mFogBallTimeMax - level.mFogBallTimeMin);
   }
 
-  const CGameSettings& settings = services.GetSettings();
-  mBody = world.CreateBody(kMass, float(cpMomentForCircle(kMass, 0.0, kRadius, cpvzero)));
-  mBody->AddCircle(kRadius, cpvzero, settings.mElasticity, settings.mFriction);
+  MakeBody();
   mBody->SetPosition(cpv(x, y));
   mBody->SetVelocity(cpvzero);
 
@@ -101,12 +99,103 @@ CBall::~CBall() {
   RemoveBody();
 }
 
+void CBall::MakeBody() {
+  const CGameSettings& settings = mHost.GetServices().GetSettings();
+  mBody = mWorld.CreateBody(kMass, float(cpMomentForCircle(kMass, 0.0, kRadius, cpvzero)));
+  mBody->AddCircle(kRadius, cpvzero, settings.mElasticity, settings.mFriction);
+}
+
 void CBall::RemoveBody() {
   mWorld.RemoveBody(mBody);
   mBody = nullptr;
 }
 
 // ---------------------------------------------------------------- operations
+
+void CBall::SaveMoment(Moment& m) const {
+  m.mSerial = mSerial;
+  m.mKind = mKind;
+  m.mHasBody = mBody != nullptr;
+  if (mBody != nullptr) {
+    m.mBodyPosition = mBody->GetPosition();
+    m.mBodyVelocity = mBody->GetVelocity();
+    m.mBodyAngle = mBody->GetAngle();
+    m.mBodySpin = float(cpBodyGetAngularVelocity(mBody->GetBody()));
+  }
+  m.mX = mX;
+  m.mY = mY;
+  m.mAngle = mAngle;
+  m.mKnockTimer = mKnockTimer;
+  m.mDying = mDying;
+  m.mRemoved = mRemoved;
+  m.mMagnet = mMagnet;
+  m.mAnimationFrame = mAnimationFrame;
+  m.mOverlayFrame = mOverlayFrame;
+  m.mOverlayAlpha = mOverlayAlpha;
+  m.mFlyTarget = mFlyTarget;
+  m.mFlyDelay = mFlyDelay;
+  m.mLabel = mLabel;
+  m.mLabelSound = mLabelSound;
+  m.mGroupCount = mGroupCount;
+  m.mFuse = mFuse;
+  m.mChainDelay = mChainDelay;
+  m.mLiftLatched = mLiftLatched;
+  m.mLiftTime = mLiftTime;
+  m.mLiftStrength = mLiftStrength;
+  m.mFlashRising = mFlashRising;
+  m.mFlashFalling = mFlashFalling;
+  m.mFlashAlpha = mFlashAlpha;
+  m.mFlashHold = mFlashHold;
+  m.mMagnetContacts.clear();
+  for (const MagnetContact& contact : mMagnetContacts) m.mMagnetContacts.emplace_back(contact.mBrick, contact.mSeconds);
+  m.mMagnetDone = mMagnetDone;
+  m.mTouchedSlots = mTouchedSlots;
+  m.mFading = mFading;
+  m.mAlpha = mAlpha;
+}
+
+void CBall::RestoreMoment(const Moment& m) {
+  mSerial = m.mSerial;
+  if (m.mHasBody && mBody == nullptr) MakeBody();
+  if (!m.mHasBody && mBody != nullptr) RemoveBody();
+  if (mBody != nullptr) {
+    mBody->SetPosition(m.mBodyPosition);
+    mBody->SetVelocity(m.mBodyVelocity);
+    mBody->SetAngle(m.mBodyAngle);
+    mBody->SetAngularVelocity(m.mBodySpin);
+  }
+  mX = m.mX;
+  mY = m.mY;
+  mAngle = m.mAngle;
+  mKnockTimer = m.mKnockTimer;
+  mDying = m.mDying;
+  mRemoved = m.mRemoved;
+  mMagnet = m.mMagnet;
+  mAnimationFrame = m.mAnimationFrame;
+  mOverlayFrame = m.mOverlayFrame;
+  mOverlayAlpha = m.mOverlayAlpha;
+  mFlyTarget = m.mFlyTarget;
+  mFlyDelay = m.mFlyDelay;
+  mLabel = m.mLabel;
+  mLabelSound = m.mLabelSound;
+  mGroupCount = m.mGroupCount;
+  mFuse = m.mFuse;
+  mChainDelay = m.mChainDelay;
+  mLiftLatched = m.mLiftLatched;
+  mLiftTime = m.mLiftTime;
+  mLiftStrength = m.mLiftStrength;
+  mFlashRising = m.mFlashRising;
+  mFlashFalling = m.mFlashFalling;
+  mFlashAlpha = m.mFlashAlpha;
+  mFlashHold = m.mFlashHold;
+  mMagnetContacts.clear();
+  for (const auto& [brick, seconds] : m.mMagnetContacts) mMagnetContacts.push_back({brick, seconds});
+  mMagnetDone = m.mMagnetDone;
+  mTouchedSlots = m.mTouchedSlots;
+  mFading = m.mFading;
+  mAlpha = m.mAlpha;
+  if (Alive(mHost, mMainEffect)) mMainEffect->MoveTo(mX, mY, true);
+}
 
 void CBall::Detach() {
   mRemoved = true;
@@ -144,8 +233,8 @@ void CBall::OnMagnetTouch(CBrick* brick) {
   mMagnetContacts.push_back({brick, 0.0f});
 }
 
-bool CBall::OnSlotTouch(const PhysicsObject* slotBody, bool slotHoldsSpell) {
-  if (mIsCoin && slotHoldsSpell) mDying = true;
+bool CBall::OnSlotTouch(const PhysicsObject* slotBody, bool slotNamed) {
+  if (mIsCoin && slotNamed) mDying = true;
   const void* slot = slotBody != nullptr ? static_cast<const void*>(slotBody->GetBody()) : nullptr;
   if (std::find(mTouchedSlots.begin(), mTouchedSlots.end(), slot) != mTouchedSlots.end()) return false;
   mTouchedSlots.push_back(slot);

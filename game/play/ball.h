@@ -7,7 +7,11 @@
 // the destructor hands both their share back.
 #pragma once
 
+#include <chipmunk/chipmunk.h>
+
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/frame_sequence.h"
@@ -29,6 +33,36 @@ class PhysicsObject;
 
 class CBall final {
  public:
+  // Everything that decides the ball's future, for taking play back to an
+  // earlier moment (the time-reversal spell). Pictures and effects are not in
+  // it: they follow from the kind and come back by themselves.
+  struct Moment {
+    uint32_t mSerial = 0;
+    std::string mKind;
+    bool mHasBody = false;
+    cpVect mBodyPosition = {0.0, 0.0};
+    cpVect mBodyVelocity = {0.0, 0.0};
+    float mBodyAngle = 0.0f;
+    float mBodySpin = 0.0f;
+    float mX = 0.0f, mY = 0.0f, mAngle = 0.0f, mKnockTimer = 0.0f;
+    bool mDying = false, mRemoved = false, mMagnet = false;
+    float mAnimationFrame = 0.0f, mOverlayFrame = 0.0f, mOverlayAlpha = 0.0f;
+    std::string mFlyTarget;
+    float mFlyDelay = 0.0f;
+    std::wstring mLabel;
+    std::string mLabelSound;
+    float mGroupCount = 1.0f, mFuse = 0.0f, mChainDelay = 0.0f;
+    bool mLiftLatched = false;
+    float mLiftTime = 0.0f, mLiftStrength = 0.0f;
+    bool mFlashRising = false, mFlashFalling = false;
+    float mFlashAlpha = 0.0f, mFlashHold = 0.0f;
+    std::vector<std::pair<CBrick*, float>> mMagnetContacts;
+    std::vector<CBrick*> mMagnetDone;
+    std::vector<const void*> mTouchedSlots;
+    bool mFading = false;
+    float mAlpha = 1.0f;
+  };
+
   static constexpr float kRadius = 12.0f;
   static constexpr float kMass = 7.0f;
 
@@ -64,13 +98,20 @@ class CBall final {
   bool IsFading() const { return mFading; }
   bool IsFadedOut() const { return mFading && mAlpha <= 0.0f; }
   void SetCarriedPosition(float x, float y);
+  void SaveMoment(Moment& moment) const;
+  // Puts the ball back as it was, its body included (made again or taken
+  // out of the world as the moment says). The kind must be the moment's.
+  void RestoreMoment(const Moment& moment);
+  // Set by the board when it makes the ball; tells balls apart across time.
+  void SetSerial(uint32_t serial) { mSerial = serial; }
+  uint32_t GetSerial() const { return mSerial; }
 
   // A magnet ball touching a brick: after 0.7 s of touch the brick swings,
   // once per brick.
   void OnMagnetTouch(CBrick* brick);
-  // A coin dies on a slot that holds a spell. Returns whether this ball
-  // touches this slot for the first time.
-  bool OnSlotTouch(const PhysicsObject* slotBody, bool slotHoldsSpell);
+  // A coin dies on a slot with a name ("empty" included). Returns whether
+  // this ball touches this slot for the first time.
+  bool OnSlotTouch(const PhysicsObject* slotBody, bool slotNamed);
   // The hammer spell's blow: an ice ball within 200 pixels shatters after
   // distance/400 seconds. Returns whether it hit this ball.
   bool HammerTest(float x, float y);
@@ -125,6 +166,7 @@ class CBall final {
   void UpdateFuses(float scale);
   void UpdatePosition(float scale);
   void UpdateLift(float scale, float speedMultiplier);
+  void MakeBody();
   void RemoveBody();
 
   vantor::Image* CurrentPicture() const;
@@ -136,6 +178,7 @@ class CBall final {
   CMotionPoint ScreenPosition(float yOffset) const;
 
   CBallHost& mHost;
+  uint32_t mSerial = 0;
   std::string mKind;
   Physics& mWorld;
   PhysicsObject* mBody = nullptr;

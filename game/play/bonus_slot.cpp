@@ -13,11 +13,6 @@ constexpr float kTick = 0.01f;
 constexpr float kFlashLimit = 10.0f;
 constexpr float kFlashTime = 0.3f;
 
-std::string SpellPicture(const std::string& spell) {
-  // The hammer's picture carries the name of what it breaks.
-  return "images/hud/buttons/" + std::string(spell == "hammer" ? "ice_hammer" : spell);
-}
-
 // 255 x t / 0.1 up to 0.1 s, full to 0.2 s, then down to nothing at 0.3 s.
 int FlashAlpha(float t) {
   if (t < 0.1f) return int(255.0f * t / 0.1f);
@@ -48,6 +43,14 @@ CBonusSlot::~CBonusSlot() = default;
 void CBonusSlot::SetSpell(const std::string& name) {
   mSpell = name;
   mIcon = HoldsSpell() ? mServices.GetImage(SpellPicture(name)) : nullptr;
+}
+
+void CBonusSlot::Restore(const std::string& spell, float flashTime, const std::string& pendingSpell,
+                         float pendingDelay) {
+  if (spell != mSpell) SetSpell(spell);
+  mFlashTime = flashTime;
+  mPendingSpell = pendingSpell;
+  mPendingDelay = pendingDelay;
 }
 
 void CBonusSlot::ScheduleSpell(const std::string& name, float delay) {

@@ -1,11 +1,13 @@
 // A bonus slot: a pocket in the field's wall holding a spell icon, guarded by
 // a slanted arrow that balls strike. A coin striking the arrow of a slot that
-// holds a spell sends that spell on its way to the spell buttons.
+// holds a spell sends that spell on its way to the spell buttons; the slot
+// keeps it and can give it again.
 #pragma once
 
 #include <string>
 
 #include "game/data/field_geometry.h"
+#include "game/play/spell_kinds.h"
 
 namespace vantor {
 class Graphics;
@@ -17,8 +19,6 @@ namespace zorvik {
 class CGameServices;
 class Physics;
 class PhysicsObject;
-
-inline constexpr const char* kEmptySpell = "empty";
 
 class CBonusSlot final {
  public:
@@ -37,7 +37,13 @@ class CBonusSlot final {
   void Draw(vantor::Graphics* g, float slideOffset, int alpha, float shakeX, float shakeY) const;
 
   const std::string& GetSpell() const { return mSpell; }
-  bool HoldsSpell() const { return !mSpell.empty() && mSpell != kEmptySpell; }
+  bool HoldsSpell() const { return IsSpell(mSpell); }
+  float GetIconX() const { return mX; }
+  float GetIconY() const { return mY; }
+  float GetPendingDelay() const { return mPendingDelay; }
+  const std::string& GetPendingSpell() const { return mPendingSpell; }
+  // Puts back what an earlier moment of play had (the time-reversal spell).
+  void Restore(const std::string& spell, float flashTime, const std::string& pendingSpell, float pendingDelay);
   int GetIndex() const { return mIndex; }
   float GetFlashTime() const { return mFlashTime; }
   float GetCentreX() const { return mX + 20.0f; }

@@ -322,6 +322,65 @@ void CBrick::UnlockWithFade() {
   Unlock();
 }
 
+void CBrick::SaveMoment(Moment& m) const {
+  m.mAngle = mAngle;
+  m.mTargetAngle = mTargetAngle;
+  m.mBodyDirty = mBodyDirty;
+  m.mLocked = mLocked;
+  m.mLockHitTime = mLockHitTime;
+  m.mUnlockTime = mUnlockTime;
+  m.mLockBlinkTime = mLockBlinkTime;
+  m.mLockBlinkPhase = mLockBlinkPhase;
+  m.mFreezeDelay = mFreezeDelay;
+  m.mFrozen = mFrozen;
+  m.mIceAge = mIceAge;
+  m.mHammerHit = mHammerHit;
+  m.mAutoFreezePending = mAutoFreezePending;
+  m.mAutoFrozen = mAutoFrozen;
+  m.mAutoFreezeCountdown = mAutoFreezeCountdown;
+  m.mIceFrame = mIceFrame;
+  m.mIceStage = mIceStage;
+  m.mPrevIceStage = mPrevIceStage;
+  m.mClickCracked = mClickCracked;
+  m.mIceBroken = mIceBroken;
+  m.mHighlight = mHighlight;
+}
+
+void CBrick::RestoreMoment(const Moment& m) {
+  if (m.mLocked && mLockBody == nullptr) {
+    const int width = mArt.mLock != nullptr ? mArt.mLock->GetWidth() : mWidth;
+    const int height = mArt.mLock != nullptr ? mArt.mLock->GetHeight() : mHeight;
+    mLockBody = MakeBox(width, height);
+  } else if (!m.mLocked && mLockBody != nullptr) {
+    mWorld.RemoveBody(mLockBody);
+    mLockBody = nullptr;
+  }
+  mBody->SetPosition(m.mLocked ? kParking : cpv(mX, mY));
+  mBody->SetAngle(m.mAngle);
+  mBody->RefreshShapes();
+  mAngle = m.mAngle;
+  mTargetAngle = m.mTargetAngle;
+  mBodyDirty = m.mBodyDirty;
+  mLocked = m.mLocked;
+  mLockHitTime = m.mLockHitTime;
+  mUnlockTime = m.mUnlockTime;
+  mLockBlinkTime = m.mLockBlinkTime;
+  mLockBlinkPhase = m.mLockBlinkPhase;
+  mFreezeDelay = m.mFreezeDelay;
+  mFrozen = m.mFrozen;
+  mIceAge = m.mIceAge;
+  mHammerHit = m.mHammerHit;
+  mAutoFreezePending = m.mAutoFreezePending;
+  mAutoFrozen = m.mAutoFrozen;
+  mAutoFreezeCountdown = m.mAutoFreezeCountdown;
+  mIceFrame = m.mIceFrame;
+  mIceStage = m.mIceStage;
+  mPrevIceStage = m.mPrevIceStage;
+  mClickCracked = m.mClickCracked;
+  mIceBroken = m.mIceBroken;
+  mHighlight = m.mHighlight;
+}
+
 void CBrick::StartLockBlink() {
   mLockBlinkTime = 0.0f;
   mLockBlinkPhase = 0.0f;

@@ -30,6 +30,22 @@ inline constexpr float ICE_GONE_AGE = ICE_BREAK_AGE + 0.85f;                    
 
 class CBrick final {
  public:
+  // Everything that decides the brick's future, for taking play back to an
+  // earlier moment (the time-reversal spell).
+  struct Moment {
+    float mAngle = 0.0f, mTargetAngle = 0.0f;
+    bool mBodyDirty = false, mLocked = false;
+    float mLockHitTime = 0.0f, mUnlockTime = 0.0f, mLockBlinkTime = 0.0f, mLockBlinkPhase = 0.0f;
+    float mFreezeDelay = 0.0f;
+    bool mFrozen = false;
+    float mIceAge = 0.0f;
+    bool mHammerHit = false, mAutoFreezePending = false, mAutoFrozen = false;
+    float mAutoFreezeCountdown = 0.0f, mIceFrame = 0.0f;
+    int mIceStage = 0, mPrevIceStage = 0;
+    bool mClickCracked = false, mIceBroken = false;
+    float mHighlight = 0.0f;
+  };
+
   // Bricks are deleted with their board; the world may already be gone by
   // then, so the destructor leaves the bodies alone (DestroyBodies).
   CBrick(int column, int line, float x, float y, Physics& world, CBrickHost& host, CBrickArt& art);
@@ -60,6 +76,11 @@ class CBrick final {
   void FlashLockHit() { mLockHitTime = 0.0f; }
   void StartLockBlink();
   void StopLockBlink() { mLockBlinkTime = 100.0f; }
+
+  void SaveMoment(Moment& moment) const;
+  // Puts the brick back as it was: a padlock that has opened since stands
+  // again, silently, and one locked since is taken away.
+  void RestoreMoment(const Moment& moment);
 
   // Re-applies the rotation to the body after a physics step.
   void UpdateBody();

@@ -15,6 +15,8 @@
 #include "game/play/bonus_slot.h"
 #include "game/play/brick.h"
 #include "game/play/physics.h"
+#include "game/play/spell_bar.h"
+#include "game/play/time_history.h"
 #include "game/services/game_services.h"
 
 namespace zorvik {
@@ -45,6 +47,8 @@ CGameBoard::CGameBoard(std::string fileName, CGameServices& services)
   mFirstCompletion = !services.GetProfileStore().HasLevelEntry(mLevel.mLevelNumber);
   CreateWalls();
   CreateSlots();
+  mSpellBar = std::make_unique<CSpellBar>(services, *mParticleManager, mLevel.mBoardSize, this);
+  mHistory = std::make_unique<CTimeHistory>();
   CreateDropPointsAndTubes();
   mBrickField = std::make_unique<CBrickField>(*this, *mWorld);
   mBrickField->Build(mLevel.mBoardSize, mLevel.mLevelNumber);
@@ -62,6 +66,8 @@ CGameBoard::CGameBoard(std::string fileName, CGameServices& services)
 }
 
 CGameBoard::~CGameBoard() {
+  mSpellBar->DetachFrom(*this);
+  mSpellBar.reset();
   // Balls, bricks and slots release their bodies and particle systems while
   // the world and the manager still exist.
   mBalls.clear();

@@ -7,8 +7,10 @@
 // One class over several files, by concern: game_board.cpp (construction),
 // game_board_update.cpp (time base, states, the play tick), game_board_drops.cpp
 // (releasing balls), game_board_contacts.cpp (contacts, collection, scoring,
-// lives and outcome), game_board_input.cpp (keys, clicks, buttons) and
-// game_board_draw.cpp (drawing).
+// lives and outcome), game_board_input.cpp (keys, clicks, buttons),
+// game_board_draw.cpp (drawing), game_board_hash.cpp (the state hash),
+// game_board_spells.cpp (slots and spells), game_board_aim.cpp (spells that
+// wait for a target) and game_board_rewind.cpp (time reversal).
 #pragma once
 
 #include <cstdint>
@@ -35,6 +37,9 @@ namespace zorvik {
 
 class CBall;
 class CBanner;
+class CTimeHistory;
+struct CBoardMoment;
+class CSpellBar;
 class CBasket;
 class CBonusSlot;
 class CBrick;
@@ -91,6 +96,8 @@ class CGameBoard final : public CBaseBoard,
   void DrawOnTop(vantor::Graphics* g, int priority) override;
   void KeyDown(int key) override;
   void MouseDown(int x, int y, int signedClicks) override;
+  void MouseMove(int x, int y) override;
+  void MouseDrag(int x, int y) override;
   using vantor::Widget::MouseDown;
   // CBaseBoard.
   void OnOptionsClosed() override;
@@ -159,9 +166,36 @@ class CGameBoard final : public CBaseBoard,
   // at the texts' height, else (x, y).
   CMotionPoint BasketTextPosition(float x, float y) const;
 
+  // Spells and slots.
+  void OnSlotHit(CBall& ball, CBonusSlot& slot, const PhysicsContact& contact);
+  void LaunchSpell(const std::string& name, float x, float y, int buttonIndex);
+  void OnSpellButtonClicked(int id);
+  void CollectColour(const std::string& colour);
+  void QueueHammerStrike(float x, float y);
+  void HammerStrike(float x, float y);
+  void ReplaceSlotSpell(const std::string& oldName, const std::string& newName);
+  void AnnounceSpecialSpell();
+  const CSpellBar& GetSpellBar() const { return *mSpellBar; }
+  int GetBonusesCollected() const { return mBonusesCollected; }
+  int GetSpellsUsed() const { return mSpellsUsed; }
+  int GetKeysUsed() const { return mKeysUsed; }
+  float GetSpellHint() const { return mSpellHint; }
+  const std::string& GetPickedBasket() const { return mPickedBasket; }
+  // The picked basket's drawn left edge while change_basket drags it.
+  float GetPickedBasketX() const;
+  bool IsSlotChangePending() const { return mSlotChange; }
+  int GetHammerStrikeCount() const { return int(mHammerStrikes.size()); }
+  // How many ticks the time-reversal spell would take back now.
+  int GetRewindableTicks() const;
+  // Ticks left of a rewind being shown; 0 when none runs.
+  int GetRewindTicksLeft() const;
+
   // The whole state that decides what happens next, folded into a hash: a
   // replay that reaches the same value has played the same game.
   uint64_t HashState() const;
+  // The part of it that time reversal takes back: everything but the spells
+  // held and spent, which stay the player's.
+  uint64_t HashField() const;
 
   // Read by the tools and tests.
   CBoardState GetState() const { return mState; }
@@ -271,6 +305,27 @@ class CGameBoard final : public CBaseBoard,
 
   // Input.
   void ClickField(int x, int y);
+
+  // Spells (game_board_spells.cpp, game_board_aim.cpp, game_board_rewind.cpp).
+  void FireSpell(const std::string& name);
+  void UpdateSpellsBeforeField();
+  void UpdateSpellsInField();
+  void UpdateHammerStrikes();
+  void UpdateSpellHint();
+  void UpdateSpecialSpell();
+  void UpdateKeyFade();
+  void StartChangeBasket();
+  void ClickChangeBasket(int x, int y);
+  void UpdateChangeBasket();
+  void ClickKeyAim(int x, int y);
+  void EndKeyAim();
+  void DrawSpells(vantor::Graphics* g) const;
+  void DrawSpellsOnTop(vantor::Graphics* g) const;
+  void StartRewind();
+  void UpdateRewind();
+  void RecordHistory();
+  void SaveMoment(CBoardMoment& moment) const;
+  void RestoreMoment(const CBoardMoment& moment);
 
   // Drawing.
   void DrawField(vantor::Graphics* g) const;
@@ -382,6 +437,32 @@ class CGameBoard final : public CBaseBoard,
   CFrameSequence mCoinPictures;
   CFrameSequence mHammerPictures;
   CMotionPoint mLifeLossPoint;  // where the lives display shows the last loss
+
+  // Spells.
+  std::unique_ptr<CSpellBar> mSpellBar;
+  struct CHammerStrike {
+    float mX;
+    float mY;
+    float mFrame = 0.0f;
+    bool mStruck = false;
+  };
+  std::vector<CHammerStrike> mHammerStrikes;
+  int mBonusesCollected = 0;
+  int mKeysUsed = 0;
+  bool mSlotChange = false;  // collected keys fade once the last padlock is open
+  float mSpellHint = -300.0f;
+  std::string mPickedBasket;  // change_basket: the basket being dragged
+  float mPickX = 0.0f;
+  float mPickY = 0.0f;
+  CMotionPoint mMouse = {-1.0f, -1.0f};  // as this board's mouse events last said
+  int mAnnouncePhase = 0;
+  float mAnnounceIcon = 0.0f;
+  float mAnnounceText = 0.0f;
+  CParticleSystem* mAnnounceSystem = nullptr;
+  // time reversal: what play looked like over the last seconds
+  std::unique_ptr<CTimeHistory> mHistory;
+  int mRewindAt = -1;  // the moment a rewind shows next; -1 when none runs
+  uint32_t mNextBallSerial = 1;
 };
 
 }  // namespace zorvik

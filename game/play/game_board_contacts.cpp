@@ -21,7 +21,6 @@ namespace {
 
 constexpr float kTick = 0.01f;
 constexpr float kKnockPause = 1.0f;
-constexpr int kSlotPoints = 50;
 constexpr int kBallPoints = 100;
 constexpr int kCoinPoints = 300;
 constexpr int kCoinsPerLife = 3;
@@ -36,8 +35,6 @@ constexpr float kLastLifeEnd = 25.0f;
 // Game texts shown on the field.
 constexpr int kTextIceBallsMet = 98;
 constexpr int kTextCoinLost = 99;
-constexpr int kTextNoFreeButton1 = 80;
-constexpr int kTextNoFreeButton2 = 81;
 
 bool IsKind(const CBall& ball, const char* kind) {
   return ball.GetKind() == kind;
@@ -115,16 +112,9 @@ void CGameBoard::OnContact(const PhysicsContact& contact) {
     return;
   }
   CBonusSlot* slot = FindSlotByBody(obstacle);
-  if (slot == nullptr || !ball->OnSlotTouch(slot->GetArrowBody(), slot->HoldsSpell())) return;
-  if (ball->IsCoin() && slot->HoldsSpell()) {
-    // Spells reach the buttons once the buttons exist; until then a full row
-    // is what the player sees.
-    AddFloatingText(ball->GetX(), ball->GetY() + 15.0f, mServices.GetText(kTextNoFreeButton1), 0.3f, 0.0f);
-    AddFloatingText(ball->GetX(), ball->GetY() + 39.0f, mServices.GetText(kTextNoFreeButton2), 0.3f, 0.0f);
-  }
-  if (!mLevel.mBossLevel) AddScore(kSlotPoints, ball->GetX(), ball->GetY());
-  mServices.PlaySound(CSound::HitMetal);
-  slot->FlashArrow();
+  // A coin dies on any slot with a name, "empty" included.
+  if (slot == nullptr || !ball->OnSlotTouch(slot->GetArrowBody(), !slot->GetSpell().empty())) return;
+  OnSlotHit(*ball, *slot, contact);
 }
 
 void CGameBoard::OnAfterStep() {
@@ -332,18 +322,6 @@ void CGameBoard::OnIceHit(CBrick& brick, bool last) {
 void CGameBoard::OnHammerIceBroken(float x, float y) {
   ++mIceBroken;
   if (!mLevel.mBossLevel) AddScore(kIcePoints, x, y);
-}
-
-// Once every padlock of the level is open, the slots that held the key get
-// the level's reward spell instead.
-void CGameBoard::CheckAllLocksOpened() {
-  if (mAllLocksOpened || mBrickField->AnyLockedBrick()) return;
-  mAllLocksOpened = true;
-  for (auto& slot : mSlots) {
-    if (slot->GetSpell() != "key") continue;
-    slot->SetSpell(mLevel.mSpellNameAfterKey);
-    mSlotParticles.push_back(SpawnParticles("enable_bonus_slot", slot->GetCentreX(), slot->GetCentreY()));
-  }
 }
 
 void CGameBoard::AddFrameEffect(float x, float y, const CFrameSequence& frames) {

@@ -75,6 +75,7 @@ void CGameBoard::DrawOnTop(vantor::Graphics* g, int priority) {
   DrawLayerList(g, mSlotParticles);
   mStartBanner->Draw(g);
   mWinBanner->Draw(g);
+  DrawSpellsOnTop(g);
 }
 
 void CGameBoard::DrawPlayPicture(vantor::Graphics* g) {
@@ -84,6 +85,7 @@ void CGameBoard::DrawPlayPicture(vantor::Graphics* g) {
   for (const CTube& tube : mTubes) tube.Draw(g, mShake.mY);
   DrawBricks(g, 0.0f);
   DrawBalls(g, 0.0f);
+  DrawSpells(g);
   DrawHud(g);
   mEffects->DrawEffects(g, mShake.mX, mShake.mY);
   vantor::ImageFont* scores = mServices.GetFont(CGameFont::Scores);
@@ -149,7 +151,10 @@ void CGameBoard::DrawBasketRow(vantor::Graphics* g, float yOffset) {
   for (size_t i = 0; i < mBasketColours.size(); ++i) {
     CBasket* basket = GetBasket(mBasketColours[i]);
     if (basket == nullptr) continue;
-    const float left = BasketX(mBasketColours[i]) + mShake.mX;
+    // The basket change_basket drags follows the mouse, lifted a little.
+    const bool picked = mBasketColours[i] == mPickedBasket;
+    const float left = (picked ? GetPickedBasketX() : BasketX(mBasketColours[i])) + mShake.mX;
+    const float basketTop = picked ? top - 10.0f : top;
     const float centre = left + float(BASKET_WIDTH / 2);
     for (size_t f = 0; f < 3; ++f) {
       CParticleSystem* fire = 3 * i + f < mFire.size() ? mFire[3 * i + f] : nullptr;
@@ -157,7 +162,7 @@ void CGameBoard::DrawBasketRow(vantor::Graphics* g, float yOffset) {
       fire->MoveTo(centre + 10.0f * (float(f) - 1.0f), top + kFireBelowTop, false);
       fire->Draw(g);
     }
-    basket->Draw(g, left, top);
+    basket->Draw(g, left, basketTop);
     CParticleSystem* smoke = i < mRedSmoke.size() ? mRedSmoke[i] : nullptr;
     if (alive(smoke)) {
       smoke->MoveTo(centre, top + kSmokeBelowTop, false);

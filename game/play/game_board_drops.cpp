@@ -95,6 +95,7 @@ void CGameBoard::CreateBall(const std::string& kind, int dropPoint, bool magnet)
   const CMotionPoint& at = mDropPoints[size_t(dropPoint)];
   auto ball = std::make_unique<CBall>(*this, *mWorld, at.mX, at.mY, kind);
   if (magnet) ball->SetMagnet(true);
+  ball->SetSerial(mNextBallSerial++);
   mBalls.push_back(std::move(ball));
 }
 

@@ -8,11 +8,35 @@
 #include "game/play/brick.h"
 #include "game/play/game_board.h"
 #include "game/play/physics.h"
+#include "game/play/spell_bar.h"
 #include "game/play/state_hash.h"
 
 namespace zorvik {
 
 uint64_t CGameBoard::HashState() const {
+  CStateHash hash;
+  hash.Add(HashField());
+  mSpellBar->AddToHash(hash);
+  for (const CHammerStrike& strike : mHammerStrikes) {
+    hash.Add(strike.mX);
+    hash.Add(strike.mY);
+    hash.Add(strike.mFrame);
+    hash.Add(strike.mStruck);
+  }
+  hash.Add(mSpellsUsed);
+  hash.Add(mBonusesCollected);
+  hash.Add(mKeysUsed);
+  hash.Add(mSlotChange);
+  hash.Add(mPickedBasket);
+  hash.Add(mPickX);
+  hash.Add(mAnnouncePhase);
+  hash.Add(mAnnounceIcon);
+  hash.Add(mAnnounceText);
+  hash.Add(mRewindAt);
+  return hash.Get();
+}
+
+uint64_t CGameBoard::HashField() const {
   CStateHash hash;
   hash.Add(int(mState));
   hash.Add(int(mReturnState));
@@ -56,8 +80,15 @@ uint64_t CGameBoard::HashState() const {
     hash.Add(brick->GetAngle());
     hash.Add(brick->GetTargetAngle());
     hash.Add(brick->IsLocked());
+    hash.Add(brick->IsFrozen());
+    hash.Add(brick->IsAutoFrozen());
+    hash.Add(brick->GetIceAge());
   }
-  for (const auto& slot : mSlots) hash.Add(slot->GetSpell());
+  for (const auto& slot : mSlots) {
+    hash.Add(slot->GetSpell());
+    hash.Add(slot->GetPendingSpell());
+    hash.Add(slot->GetPendingDelay());
+  }
   for (const std::string& colour : mBasketColours) hash.Add(colour);
   // The next number the shared generator gives, without drawing it.
   vantor::RandomGenerator next = vantor::GetRandom();

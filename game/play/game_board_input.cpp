@@ -11,6 +11,7 @@
 #include "game/play/brick.h"
 #include "game/play/game_board.h"
 #include "game/play/physics.h"
+#include "game/play/spell_bar.h"
 #include "game/services/game_services.h"
 
 namespace zorvik {
@@ -30,16 +31,37 @@ void CGameBoard::KeyDown(int key) {
       mLevelDone = true;
     }
   }
-  // Escape and the spell keys reach the options dialog and the spell buttons,
-  // which come with their own parts of the board.
+  // Keys 1 to 6 fire the spell buttons of those numbers.
+  if (key >= '1' && key <= '6') OnSpellButtonClicked(kFirstSpellButtonId + (key - '1'));
 }
 
 void CGameBoard::MouseDown(int x, int y, int signedClicks) {
   if (mClosing) return;
+  mMouse = {float(x), float(y)};
   if (IsWinBannerRunning()) mGoalReachedTimer = kSkipWinBanner;
   if (mStartBanner->IsStarted() && !mStartBanner->IsFinished()) mStartBanner->FadeOut();
-  if (signedClicks < 0) return;
-  if (mState == CBoardState::Play) ClickField(x, y);
+  if (signedClicks < 0) {
+    if (mState == CBoardState::KeyAim) EndKeyAim();
+    return;
+  }
+  switch (mState) {
+    case CBoardState::Play:
+      ClickField(x, y);
+      break;
+    case CBoardState::HammerAim:
+      QueueHammerStrike(float(x), float(y));
+      mServices.SetCursor(CGameCursor::Pointer);
+      mState = CBoardState::Play;
+      break;
+    case CBoardState::KeyAim:
+      ClickKeyAim(x, y);
+      break;
+    case CBoardState::ChangeBasket:
+      ClickChangeBasket(x, y);
+      break;
+    default:
+      break;
+  }
 }
 
 void CGameBoard::ClickField(int x, int y) {
@@ -49,15 +71,19 @@ void CGameBoard::ClickField(int x, int y) {
   if (click.mWasAtRest) SpawnUnder("brick_switch", click.mBrick->GetX(), click.mBrick->GetY());
 }
 
-void CGameBoard::OnButtonClicked(int /*id*/) {}
+void CGameBoard::OnButtonClicked(int id) {
+  if (mSpellBar->IndexOfId(id) >= 0) OnSpellButtonClicked(id);
+}
 
 void CGameBoard::OnButtonEnter(int /*id*/) {}
 
 void CGameBoard::OnAttached(vantor::WidgetManager* manager) {
   CBaseBoard::OnAttached(manager);
+  mSpellBar->AttachTo(*this);
 }
 
 void CGameBoard::OnDetached(vantor::WidgetManager* manager) {
+  mSpellBar->DetachFrom(*this);
   CBaseBoard::OnDetached(manager);
 }
 

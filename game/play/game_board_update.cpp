@@ -16,6 +16,7 @@
 #include "game/play/brick.h"
 #include "game/play/game_board.h"
 #include "game/play/physics.h"
+#include "game/play/spell_bar.h"
 #include "game/services/game_services.h"
 
 namespace zorvik {
@@ -66,6 +67,11 @@ void CGameBoard::Update() {
   for (CParticleSystem* system : mShowPanel) {
     if (system != nullptr && mParticleManager->IsAlive(system)) system->Update(kTick);
   }
+  // A rewind stops everything else: the field shows its past, tick by tick.
+  if (mState == CBoardState::TimeReversal) {
+    UpdateRewind();
+    return;
+  }
 
   // The goal note shows for four seconds, then fades.
   mGoalNoteTimer += kTick;
@@ -79,6 +85,7 @@ void CGameBoard::Update() {
   UpdateLives();
   if (mCoinFrame < float(kCoinFrames)) mCoinFrame += kCoinFramesPerTick;
   UpdateLayerList(mUnderParticles);
+  UpdateSpellHint();
   mDisplayedScore = MoveTowards(mDisplayedScore, float(mScore), kScoreStep);
 
   switch (mState) {
@@ -203,7 +210,7 @@ void CGameBoard::UpdatePlay() {
 
   mPlayTime += kTick;
   UpdateFloatingTexts();
-  if (mLevelDone && !AnyBallFlying() && !IsBallOnField()) {
+  if (mLevelDone && !AnyBallFlying() && !IsBallOnField() && !mSpellBar->AnyFlying()) {
     mGoalReachedTimer += kTick;
     if (mGoalReachedTimer > kWinBannerWait && !mWinBannerStarted) StartWinBanner();
     return;
@@ -238,8 +245,12 @@ void CGameBoard::RunField() {
     }
   }
 
+  UpdateSpellsBeforeField();
   UpdateTimeScale();
-  if (mTimeScale == 0.0f) return;
+  if (mTimeScale == 0.0f) {
+    RecordHistory();
+    return;
+  }
 
   UpdateLayerList(mBasketParticles);
   UpdateLayerList(mOverParticles);
@@ -253,16 +264,13 @@ void CGameBoard::RunField() {
 
   UpdateDropTimer();
   UpdateBeeTimer();
-  if (mState != CBoardState::KeyAim && mState != CBoardState::HammerAim) {
-    mBrickField->UpdateBricks();
-  }
+  // While a spell waits for its target (or a special spell is announced) the
+  // bricks stand still; padlocks go on blinking on their own.
+  if (mState == CBoardState::Play || mState == CBoardState::ChangeBasket) mBrickField->UpdateBricks();
   RunCollectionPass();
-  if (mState != CBoardState::HammerAim) {
-    for (auto& slot : mSlots) {
-      if (slot->Update()) mSlotParticles.push_back(SpawnParticles("enable_bonus_slot", slot->GetCentreX(), slot->GetCentreY()));
-    }
-  }
+  UpdateSpellsInField();
   ExplodeDyingBalls();
+  RecordHistory();
 }
 
 void CGameBoard::UpdateTimeScale() {
@@ -291,6 +299,7 @@ void CGameBoard::UpdateShake() {
 
 void CGameBoard::UpdateCursor() {
   if (mState == CBoardState::KeyAim || mState == CBoardState::HammerAim) return;
+  if (!mPickedBasket.empty()) return;
   mBrickClickTime += kTick;
   if (mBrickClickTime <= kBrickClickHammer) {
     mServices.SetCursor(CGameCursor::Hammer);

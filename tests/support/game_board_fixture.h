@@ -9,7 +9,11 @@
 #include <string>
 
 #include "game/play/ball.h"
+#include "game/play/bonus_slot.h"
+#include "game/play/brick_field.h"
 #include "game/play/game_board.h"
+#include "game/play/physics_object.h"
+#include "game/play/spell_bar.h"
 #include "tests/support/fake_game_services.h"
 #include "tests/support/temp_dir.h"
 
@@ -33,6 +37,19 @@ class CGameBoardTestAccess {
   static void RunCollectionPass(CGameBoard& board) { board.RunCollectionPass(); }
   static void ExplodeDyingBalls(CGameBoard& board) { board.ExplodeDyingBalls(); }
   static void ClearBalls(CGameBoard& board) { board.mBalls.clear(); }
+  static void GiveSpell(CGameBoard& board, const std::string& spell, int button) {
+    board.mSpellBar->Give(spell, button);
+  }
+  // The ball strikes the slot's arrow at a point dy below the ball's centre.
+  static void StrikeSlot(CGameBoard& board, CBall& ball, const CBonusSlot& slot, float dy = 5.0f) {
+    PhysicsContact contact{};
+    contact.mA = ball.GetBody();
+    contact.mB = const_cast<PhysicsObject*>(slot.GetArrowBody());
+    contact.mCount = 1;
+    contact.mContacts[0].mPosition = cpv(ball.GetX(), ball.GetY() + dy);
+    board.OnContact(contact);
+  }
+  static void FreezeFrom(CGameBoard& board, float x, float y) { board.mBrickField->FreezeFrom(x, y); }
 };
 
 }  // namespace zorvik

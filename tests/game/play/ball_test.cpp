@@ -207,12 +207,12 @@ TEST_F(BallTest, BallFliesToItsBasketAfterTheDelay) {
   EXPECT_FLOAT_EQ(ball->GetY(), target.mY);
 }
 
-TEST_F(BallTest, CoinDiesOnlyOnASlotHoldingASpellAndCountsEachSlotOnce) {
+TEST_F(BallTest, CoinDiesOnlyOnANamedSlotAndCountsEachSlotOnce) {
   PhysicsObject* slot = mWorld.CreateStaticBody();
   PhysicsObject* otherSlot = mWorld.CreateStaticBody();
   auto coin = MakeBall("bonus");
   EXPECT_TRUE(coin->OnSlotTouch(slot, false));
-  EXPECT_FALSE(coin->IsDying()) << "an empty slot lets the coin pass";
+  EXPECT_FALSE(coin->IsDying()) << "a slot without a name lets the coin pass";
   EXPECT_FALSE(coin->OnSlotTouch(slot, false));
   EXPECT_TRUE(coin->OnSlotTouch(otherSlot, true));
   EXPECT_TRUE(coin->IsDying());
