@@ -11,6 +11,7 @@
 #include "game/play/brick.h"
 #include "game/play/game_board.h"
 #include "game/play/physics_object.h"
+#include "game/play/spell_bar.h"
 #include "tools/sim/sim_planner.h"
 
 namespace zorvik_sim {
@@ -34,7 +35,15 @@ struct CAutoStyle {
   double mMisclickChance = 0.0;  // share of clicks that land beside the brick
   bool mCareful = false;         // keeps balls off bricks other balls are about to use
   bool mSacrifice = false;       // sends a ball that cannot reach its basket into a padlock
+  bool mSpells = false;          // fires the spells it holds when they help
 };
+
+// Spells are fired at most this often, so that each has shown what it did.
+constexpr int kSpellPauseTicks = 100;
+// A ball that cannot reach its basket is in danger this close to the bottom.
+constexpr float kDangerBelowY = 250.0f;
+// The time-reversal spell is worth firing with this much to take back.
+constexpr int kRewindWorthTicks = 150;
 
 // Turns bricks to steer each ball to the basket of its colour (coins and
 // keys to any basket, keys first to a padlock). Balls nearest the bottom are
@@ -64,6 +73,7 @@ class CAutoPlayer final : public CSimPlayer {
     std::stable_sort(balls.begin(), balls.end(),
                      [](const zorvik::CBall* a, const zorvik::CBall* b) { return a->GetY() > b->GetY(); });
     std::vector<const zorvik::CBrick*> wanted;
+    std::vector<const zorvik::CBall*> danger;
     for (const zorvik::CBall* ball : balls) {
       const int start = field.NextBrick(*ball);
       if (start < 0) continue;
@@ -76,7 +86,10 @@ class CAutoPlayer final : public CSimPlayer {
         sacrifice.mAnyPadlock = true;
         plan = field.Plan(start, arrival, sacrifice, mStyle.mCareful);
       }
-      if (!plan.mReaches) continue;
+      if (!plan.mReaches) {
+        if (zorvik::CBall::IsColourBall(ball->GetKind()) && ball->GetY() > kDangerBelowY) danger.push_back(ball);
+        continue;
+      }
       field.Claim(plan);
       for (const CPlanStep& step : plan.mSteps) {
         const CPlanBrick& brick = field.Bricks()[size_t(step.mBrick)];
@@ -87,6 +100,84 @@ class CAutoPlayer final : public CSimPlayer {
     }
     for (const zorvik::CBrick* brick : wanted) Click(*brick, tick);
     FreeStuckBalls(board, tick);
+    if (mStyle.mSpells) UseSpells(board, tick, danger);
+  }
+
+  // Simple and sensible: a lost life is taken back in time, balls that
+  // cannot be steered home are collected or slowed down, a padlock is opened
+  // with a key and plenty of ice is hammered. Basket changes are left alone.
+  void UseSpells(const zorvik::CGameBoard& board, int tick, const std::vector<const zorvik::CBall*>& danger) {
+    const bool lifeLost = mLives >= 0 && board.GetLives() < mLives;
+    mLives = board.GetLives();
+    if (tick - mLastSpellTick < kSpellPauseTicks) return;
+    const zorvik::CSpellBar& bar = board.GetSpellBar();
+    for (int i = 0; i < bar.GetCount(); ++i) {
+      if (!bar.IsShown(i) || bar.GetOpacity(i) != 255.0f) continue;
+      const std::string& spell = bar.GetSpell(i);
+      std::optional<CSimInput> aim;
+      bool fire = false;
+      if (spell == "revert_time") {
+        fire = lifeLost && board.GetRewindableTicks() >= kRewindWorthTicks;
+      } else if (spell == "collect_all") {
+        fire = !danger.empty();
+      } else if (spell.rfind("collect_", 0) == 0) {
+        const std::string colour = spell.substr(8);
+        fire = std::any_of(danger.begin(), danger.end(),
+                           [&colour](const zorvik::CBall* ball) { return ball->GetKind() == colour; });
+      } else if (spell == "slowmo") {
+        fire = danger.size() >= 2 && board.GetSlowMotionTimer() >= 10.0f;
+      } else if (spell == "key") {
+        for (const auto& brick : board.GetBricks()) {
+          if (brick->IsLocked()) {
+            aim = ClickAt(brick->GetX(), brick->GetY(), tick + 1);
+            break;
+          }
+        }
+        fire = aim.has_value();
+      } else if (spell == "hammer") {
+        aim = IcePoint(board, tick + 1);
+        fire = aim.has_value();
+      }
+      if (!fire) continue;
+      CSimInput button;
+      button.mKind = CSimInputKind::Button;
+      button.mTick = tick;
+      button.mValue = zorvik::kFirstSpellButtonId + i;
+      if (aim) {
+        // Until the aim lands every click is the spell's: the bricks wait.
+        mPending.clear();
+        mPending.push_back(button);
+        mPending.push_back(*aim);
+      } else {
+        mPending.push_front(button);
+      }
+      mLastSpellTick = tick;
+      return;
+    }
+  }
+
+  static CSimInput ClickAt(float x, float y, int tick) {
+    CSimInput input;
+    input.mKind = CSimInputKind::Click;
+    input.mX = int(std::lround(x));
+    input.mY = int(std::lround(y));
+    input.mValue = 1;
+    input.mTick = tick;
+    return input;
+  }
+
+  // The middle of the icy bricks, when there are at least three of them.
+  static std::optional<CSimInput> IcePoint(const zorvik::CGameBoard& board, int tick) {
+    float x = 0.0f, y = 0.0f;
+    int count = 0;
+    for (const auto& brick : board.GetBricks()) {
+      if (!brick->IsIcy()) continue;
+      x += brick->GetX();
+      y += brick->GetY();
+      ++count;
+    }
+    if (count < 3) return std::nullopt;
+    return ClickAt(x / float(count), y / float(count), tick);
   }
 
   // A ball that has lain still for a while is wedged (between a brick and the
@@ -139,15 +230,17 @@ class CAutoPlayer final : public CSimPlayer {
   std::optional<CPlanField> mField;  // the board's grid, read again each time
   std::map<const zorvik::CBrick*, int> mLastClick;
   std::map<const zorvik::CBall*, int> mStill;  // ticks each ball has lain still
+  int mLives = -1;
+  int mLastSpellTick = -1000000;
 };
 
 }  // namespace
 
 std::unique_ptr<CSimPlayer> MakeSimPlayer(const std::string& name, uint32_t seed) {
   if (name == "none") return std::make_unique<CNoPlayer>();
-  if (name == "auto") return std::make_unique<CAutoPlayer>(CAutoStyle{}, seed);
+  if (name == "auto") return std::make_unique<CAutoPlayer>(CAutoStyle{1, 0, 0.0, false, false, true}, seed);
   if (name == "weak") return std::make_unique<CAutoPlayer>(CAutoStyle{10, 35, 0.08, false, false}, seed);
-  if (name == "strong") return std::make_unique<CAutoPlayer>(CAutoStyle{1, 0, 0.0, true, true}, seed);
+  if (name == "strong") return std::make_unique<CAutoPlayer>(CAutoStyle{1, 0, 0.0, true, true, true}, seed);
   return nullptr;
 }
 

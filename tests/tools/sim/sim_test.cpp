@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 #include "game/data/game_settings.h"
 #include "game/data/profile_store.h"
+#include "game/play/spell_bar.h"
 #include "tests/support/game_board_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tools/sim/sim_options.h"
@@ -174,6 +176,48 @@ TEST(Sim, ARecordedSessionReplaysBitIdenticallyAndAChangedRuleIsCaught) {
   EXPECT_EQ(diverged.mResult.mDivergedTick, firstEarlyDrop);
   EXPECT_NE(diverged.mErr.str().find("diverges at tick " + std::to_string(firstEarlyDrop)), std::string::npos)
       << diverged.mErr.str();
+}
+
+// The automatic player takes a lost life back with the time-reversal spell;
+// the recorded session, rewind and all, replays tick for tick.
+TEST(Sim, ASessionThatTurnsTimeBackReplaysBitIdentically) {
+  TempDir files;
+  CSimHooks hooks;
+  int lifeLostAt = 0;
+  int livesAfterRewind = -1;
+  bool rewinding = false;
+  hooks.mBeforeTick = [&](zorvik::CGameBoard& board, int tick) {
+    if (rewinding && board.GetState() != zorvik::CBoardState::TimeReversal && livesAfterRewind < 0) {
+      livesAfterRewind = board.GetLives();
+    }
+    rewinding = board.GetState() == zorvik::CBoardState::TimeReversal;
+    if (tick == 600) zorvik::CGameBoardTestAccess::GiveSpell(board, "revert_time", 0);
+    // A red ball dropped straight into the blue basket costs a life.
+    if (tick == 900) zorvik::CGameBoardTestAccess::AddBall(board, "red", board.BasketX("blue") + 40.0f, 460.0f);
+    if (lifeLostAt == 0 && board.GetLives() < zorvik::CGameBoard::kStartLives) lifeLostAt = tick;
+  };
+  CSimOptions record = Options("data/levels/level_4.xml", "auto", 5);
+  record.mRecordFile = files.Path("session.txt");
+  record.mMaxSeconds = 20.0;
+  SimRun recorded(record, &hooks);
+  ASSERT_EQ(recorded.mStatus, 0) << recorded.mErr.str();
+  ASSERT_GT(lifeLostAt, 900);
+  std::string error;
+  const auto session = ReadSimRecord(record.mRecordFile, error);
+  ASSERT_TRUE(session) << error;
+  const auto fired = std::find_if(session->mInputs.begin(), session->mInputs.end(), [](const CSimInput& input) {
+    return input.mKind == CSimInputKind::Button && input.mValue == zorvik::kFirstSpellButtonId;
+  });
+  ASSERT_NE(fired, session->mInputs.end()) << "the player took the life back";
+  EXPECT_LE(fired->mTick, lifeLostAt + 2);
+  EXPECT_EQ(livesAfterRewind, zorvik::CGameBoard::kStartLives);
+
+  CSimOptions replay;
+  replay.mReplayFile = record.mRecordFile;
+  SimRun same(replay, &hooks);
+  EXPECT_EQ(same.mStatus, 0) << same.mErr.str();
+  EXPECT_EQ(same.mResult.mDivergedTick, 0);
+  EXPECT_EQ(same.mResult.mScore, recorded.mResult.mScore);
 }
 
 TEST(Sim, HashLinesComeEveryNTicks) {
