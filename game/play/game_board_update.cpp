@@ -60,6 +60,7 @@ void CGameBoard::Update() {
     return;
   }
 
+  mSpellBar->Follow(mShake.mX, mBonusPanelOffset + mShake.mY);
   mEffects->UpdateEffects();
   mShake = {};
   if (mState != CBoardState::HammerAim) mParticleManager->UpdateAll(kTick);

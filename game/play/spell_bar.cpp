@@ -49,7 +49,8 @@ CSpellBar::CSpellBar(CGameServices& services, CParticleManager& particles, Board
   for (int i = 0; i < row.mCount; ++i) {
     Button& button = mButtons[size_t(i)];
     button.mWidget = std::make_unique<vantor::ButtonWidget>(kFirstSpellButtonId + i, listener);
-    button.mWidget->SetBounds(249 + 53 * i + row.mDx, 548 + row.mDy, width, height);
+    button.mPlace = {float(249 + 53 * i + row.mDx), float(548 + row.mDy)};
+    button.mWidget->SetBounds(int(button.mPlace.mX), int(button.mPlace.mY), width, height);
     ShowButton(button, false);
   }
 }
@@ -84,8 +85,16 @@ bool CSpellBar::IsHeadedFor(int index) const {
 }
 
 CMotionPoint CSpellBar::GetPosition(int index) const {
-  const vantor::ButtonWidget& widget = *mButtons[size_t(index)].mWidget;
-  return {float(widget.mX), float(widget.mY)};
+  return mButtons[size_t(index)].mPlace;
+}
+
+void CSpellBar::Follow(float dx, float dy) {
+  for (Button& button : mButtons) {
+    vantor::ButtonWidget& widget = *button.mWidget;
+    const int x = int(button.mPlace.mX + dx);
+    const int y = int(button.mPlace.mY + dy);
+    if (x != widget.mX || y != widget.mY) widget.MoveTo(x, y);
+  }
 }
 
 void CSpellBar::Launch(const std::string& spell, float x, float y, int index, CParticleSystem* trail) {

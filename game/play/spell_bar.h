@@ -58,7 +58,10 @@ class CSpellBar final {
   int IndexOfId(int id) const;
   // The lowest free button, or -1.
   int FindFree() const;
+  // Where the button stands in the row (before any slide or shake).
   CMotionPoint GetPosition(int index) const;
+  // The row moves with the bonus panel as it slides and with the shake.
+  void Follow(float dx, float dy);
 
   // A spell icon leaves (x, y) for the button; trail may be none.
   void Launch(const std::string& spell, float x, float y, int index, CParticleSystem* trail);
@@ -85,6 +88,7 @@ class CSpellBar final {
  private:
   struct Button {
     std::unique_ptr<vantor::ButtonWidget> mWidget;
+    CMotionPoint mPlace;
     std::string mSpell;
     bool mShown = false;
     float mOpacity = 255.0f;
