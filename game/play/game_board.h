@@ -30,6 +30,7 @@
 #include "game/play/drop_schedule.h"
 #include "game/play/floating_text.h"
 #include "game/play/physics_listener.h"
+#include "game/play/spell_hints.h"
 #include "game/play/tube.h"
 #include "game/services/game_services.h"
 
@@ -179,7 +180,7 @@ class CGameBoard final : public CBaseBoard,
   int GetBonusesCollected() const { return mBonusesCollected; }
   int GetSpellsUsed() const { return mSpellsUsed; }
   int GetKeysUsed() const { return mKeysUsed; }
-  float GetSpellHint() const { return mSpellHint; }
+  const CSpellHints& GetSpellHints() const { return mSpellHints; }
   const std::string& GetPickedBasket() const { return mPickedBasket; }
   // The picked basket's drawn left edge while change_basket drags it.
   float GetPickedBasketX() const;
@@ -450,7 +451,7 @@ class CGameBoard final : public CBaseBoard,
   int mBonusesCollected = 0;
   int mKeysUsed = 0;
   bool mSlotChange = false;  // collected keys fade once the last padlock is open
-  float mSpellHint = -300.0f;
+  CSpellHints mSpellHints;
   std::string mPickedBasket;  // change_basket: the basket being dragged
   float mPickX = 0.0f;
   float mPickY = 0.0f;

@@ -37,9 +37,6 @@ constexpr int kHammerStrikeFrame = 15;
 constexpr float kHammerFramesPerTick = 32.0f * kTick;
 constexpr int kMightyBricks = 6;
 constexpr int kMightyIceBalls = 2;
-constexpr float kSpellHintStep = 3.0f;
-constexpr float kSpellHintLow = -300.0f;
-constexpr float kSpellHintHigh = 255.0f;
 // The special spell's announcement.
 constexpr float kAnnounceX = 400.0f;
 constexpr float kAnnounceY = 260.0f;
@@ -251,15 +248,12 @@ void CGameBoard::UpdateKeyFade() {
   if (!mSpellBar->FadeKeys()) mSlotChange = false;
 }
 
-// The hint panel of a state that waits for a target shows a second after the
-// state begins.
 void CGameBoard::UpdateSpellHint() {
-  const bool aiming = (mState == CBoardState::ChangeBasket && mPickedBasket.empty()) ||
-                      mState == CBoardState::KeyAim || mState == CBoardState::HammerAim;
-  const float before = mSpellHint;
-  mSpellHint = aiming ? std::min(kSpellHintHigh, mSpellHint + kSpellHintStep)
-                      : std::max(kSpellHintLow, mSpellHint - kSpellHintStep);
-  if (before <= 0.0f && mSpellHint > 0.0f) mServices.PlaySoundFile("sounds/interface/012_paper_show");
+  CSpellHint active = CSpellHint::Count;
+  if (mState == CBoardState::ChangeBasket && mPickedBasket.empty()) active = CSpellHint::ChangeBasket;
+  if (mState == CBoardState::KeyAim) active = CSpellHint::Key;
+  if (mState == CBoardState::HammerAim) active = CSpellHint::Hammer;
+  mSpellHints.Update(active, mServices);
 }
 
 // Before the field runs: what goes on even while the field stands still.
@@ -298,6 +292,7 @@ void CGameBoard::DrawSpellsOnTop(vantor::Graphics* g) const {
     g->SetColor(vantor::Color(40, 80, 200, 70));
     g->FillRect(0, 0, 800, 600);
   }
+  mSpellHints.Draw(g, mServices);
   DrawCentred(g, mServices.GetImage("images/hud/buttons/collect_all"), kAnnounceX, kAnnounceY, mAnnounceIcon);
   DrawCentred(g, mServices.GetImage("images/effects/wow_text/get_special_spell_text"), kAnnounceX, kAnnounceTextY,
               mAnnounceText);

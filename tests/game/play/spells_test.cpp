@@ -187,6 +187,14 @@ TEST_F(SpellsTest, TheHammerFallsWhereClickedAndSaysHowItWent) {
   board.OnButtonClicked(kButton0);
   EXPECT_EQ(board.GetState(), CBoardState::HammerAim);
   EXPECT_EQ(mServices.mCursor, CGameCursor::HammerSpell);
+  // Its hint panel shows a second later, with the paper sound.
+  const int papers = CountSoundFiles("sounds/interface/012_paper_show");
+  RunTicks(100);
+  EXPECT_EQ(board.GetSpellHints().Get(CSpellHint::Hammer), 0.0f);
+  EXPECT_EQ(CountSoundFiles("sounds/interface/012_paper_show"), papers);
+  board.Update();
+  EXPECT_EQ(CountSoundFiles("sounds/interface/012_paper_show"), papers + 1);
+  EXPECT_EQ(board.GetState(), CBoardState::HammerAim) << "the field waits for the blow";
   board.MouseDown(int(X0 + 280), int(Y0 + 100), 1);
   EXPECT_EQ(board.GetState(), CBoardState::Play);
   ASSERT_TRUE(RunUntil([&] { return CountSounds(CSound::HammerSpellDown) == 1; }, 100));
