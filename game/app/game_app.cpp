@@ -155,6 +155,9 @@ CGameApp::~CGameApp() {
   mBannerRows = CBannerRows();
   // Nothing may point into the caches once they go.
   for (int kind = 0; kind < vantor::NUM_CURSORS; ++kind) mCursorImages[kind] = nullptr;
+  // A dialog still open stops its sounds as it goes, so it goes while the
+  // application is whole (the engine's own clean-up comes too late for that).
+  for (int id = DIALOG_LEVEL_STATISTICS; id <= DIALOG_MAP_BOSS_STATISTICS; ++id) CloseDialog(id);
   ProcessSafeDeleteList();
   if (mScreen != nullptr) {
     GetWidgetManager()->RemoveChildWidget(mScreen);

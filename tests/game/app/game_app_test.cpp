@@ -7,7 +7,9 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/headless_window.h"
 #include "engine/platform/user_folders.h"
+#include "engine/ui/dialog.h"
 #include "game/meta/load_screen.h"
+#include "game/meta/outcome_dialogs.h"
 #include "game/meta/map_board.h"
 #include "game/meta/menu_board.h"
 #include "game/meta/story_board.h"
@@ -74,6 +76,29 @@ TEST_F(GameAppTest, MissingPicturesAreNoneAndCursorsFollowTheSetting) {
   mApp.mCustomCursorsEnabled = false;
   mApp.SetCursor(4);
   EXPECT_EQ(mApp.mCursorNum, 0);
+}
+
+// The application goes while a result dialog still counts: the dialog stops
+// its loop on the way out, which must happen while the application is whole.
+TEST_F(GameAppTest, ADialogStillCountingAtExitStopsItsSoundWhileTheApplicationStands) {
+  struct Listener : CResultListener {
+    void OnResultDialogClosed(CResultFollowUp) override {}
+  };
+  static Listener listener;
+  CGameResult result;
+  result.mKind = CResultKind::SurvivalResults;
+  result.mScore = 10;
+  result.mSeconds = 20;
+  result.mSizeName = "small";
+  mApp.ShowResultDialog(result, listener);
+  vantor::Dialog* dialog = mApp.FindDialog(DIALOG_SURVIVAL_RESULTS);
+  ASSERT_NE(dialog, nullptr);
+  mApp.mActive = true;
+  for (int i = 0; i < 150; ++i) dialog->Update();
+  auto* stats = dynamic_cast<CSurviveStatsDialog*>(dialog);
+  ASSERT_NE(stats, nullptr);
+  EXPECT_GT(stats->GetScoreProgress(), 0.0f);
+  EXPECT_LT(stats->GetScoreProgress(), 1.0f);
 }
 
 }  // namespace
