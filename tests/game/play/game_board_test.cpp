@@ -405,6 +405,32 @@ TEST_F(GameBoardTest, AWonLevelReachesTheProfileThroughItsStatisticsAndThenTheMa
   EXPECT_TRUE(mServices.mHandover.mFirstCompletion);
 }
 
+TEST_F(GameBoardTest, TheWinIsJudgedByLivesIceAndLocks) {
+  CProfileStore& profiles = mServices.GetProfileStore();
+  profiles.CreateProfile(L"player");
+  std::string locks = "<LockedBricks>";
+  for (int x = 0; x < 4; ++x) locks += "<brick x=\"" + std::to_string(x) + "\" y=\"0\"/>";
+  locks += "</LockedBricks>";
+  CGameBoard& board = Build("level_4.xml", LevelXml("board_size=\"big\"", Goal({{"red", 2}}) + locks));
+  RunToPlay();
+  ASSERT_EQ(board.GetBrickField().GetLockedBricks().size(), 4u);
+  board.GetBrickField().GetLockedBricks().front()->Unlock();
+  for (int i = 0; i < 15; ++i) board.OnHammerIceBroken(X0 + 200, Y0 + 200);
+  Access::SetLives(board, 2);
+  for (int i = 0; i < 2; ++i) {
+    Access::AddBall(board, "red", X0 + 160, Y0 + 501);
+    Access::RunCollectionPass(board);
+  }
+  ASSERT_TRUE(RunUntil([&] { return board.GetOutcome() != CLevelOutcome::None; }, 3000));
+  ASSERT_FALSE(mServices.mResults.empty());
+  EXPECT_EQ(mServices.mResults.back().mLives, 2);
+  // Three of four still locked is more than half: bronze.
+  EXPECT_EQ(mServices.mResults.back().mAwards,
+            (std::vector<std::string>{"award_ice_lord_gold", "award_unlocker_bronze"}));
+  EXPECT_EQ(profiles.GetMedals(4), (std::set<std::string>{"award_ice_lord_gold", "award_level_silver",
+                                                          "award_unlocker_bronze", "level_complete_flag"}));
+}
+
 TEST_F(GameBoardTest, ADefeatLeavesTheProfileAndOffersTheMapOrARestart) {
   for (int button : {2, 1}) {
     SCOPED_TRACE(button);
