@@ -6,9 +6,10 @@
 // moment back gives exactly the state the board had then. Pictures and
 // particles are not kept: they follow from the rest.
 //
-// Memory: at most kCapacity moments, each a few kilobytes (the random
-// generator's 5 KB, about 80 bytes a brick, a few hundred a ball), about 3 MB
-// on a full field. The storage of old moments is reused for new ones, so play
+// Memory: at most kCapacity moments, each about 5.4 KB of its own (5 KB of it
+// the random generator's state), 68 bytes a brick and some 350 a ball: about
+// 12 KB on a big field with ten balls, so 3.6 MB for the ring, under 5 MB with
+// twenty balls. The storage of old moments is reused for new ones, so play
 // allocates nothing for it once the ring has filled.
 #pragma once
 

@@ -346,5 +346,29 @@ TEST_F(SpellsTest, RevertTimeTakesTheFieldBackExactlyAndPlayGoesOn) {
   EXPECT_EQ(board.GetRewindableTicks(), CTimeHistory::kCapacity - 1);
 }
 
+TEST_F(SpellsTest, RevertTimeLocksAgainAPadlockAKeyBallOpenedMeanwhile) {
+  CGameBoard& board = BuildLevel("", "", "<LockedBricks><brick x=\"2\" y=\"2\"/></LockedBricks>");
+  Access::ClearBalls(board);
+  const CBrick* lock = nullptr;
+  for (const auto& brick : board.GetBricks()) {
+    if (brick->IsLocked()) lock = brick.get();
+  }
+  ASSERT_NE(lock, nullptr);
+  RunTicks(CTimeHistory::kCapacity - 100);
+  Access::AddBall(board, "key", lock->GetX(), lock->GetY() - 40);
+  ASSERT_TRUE(RunUntil([&] { return !lock->IsLocked(); }, 90));
+  ASSERT_EQ(lock->GetLockBody(), nullptr);
+  ASSERT_EQ(board.GetState(), CBoardState::Play);
+  Access::GiveSpell(board, "revert_time", 0);
+  board.OnButtonClicked(kButton0);
+  ASSERT_TRUE(RunUntil([&] { return board.GetState() == CBoardState::Play; }, 150));
+  EXPECT_TRUE(lock->IsLocked());
+  EXPECT_NE(lock->GetLockBody(), nullptr);
+  ASSERT_EQ(board.GetBalls().size(), 0u) << "the key ball had not come yet";
+  // The padlock stops balls again: a key ball opens it a second time.
+  Access::AddBall(board, "key", lock->GetX(), lock->GetY() - 40);
+  EXPECT_TRUE(RunUntil([&] { return !lock->IsLocked(); }, 90));
+}
+
 }  // namespace
 }  // namespace zorvik
