@@ -31,6 +31,8 @@ inline constexpr int FIELD_CENTRE_X = FIELD_ORIGIN_X + 280;
 struct FieldPoint {
   int mX = 0;
   int mY = 0;
+
+  constexpr bool operator==(const FieldPoint&) const = default;
 };
 
 struct FieldRect {
@@ -38,6 +40,8 @@ struct FieldRect {
   int mY = 0;
   int mWidth = 0;
   int mHeight = 0;
+
+  constexpr bool operator==(const FieldRect&) const = default;
 };
 
 // ---------------------------------------------------------------- frame pieces
@@ -119,17 +123,21 @@ struct BrickGrid {
   int mLines = 0;
 };
 
-// Drop points are 80 pixels apart on one row; the five tubes above them stand
-// at the same places on every board size.
+// Drop points are 80 pixels apart on one row. A tube stands over each, as
+// wide as the spacing: a ball always leaves from the middle of a tube, also
+// on the narrower fields with their four points.
 inline constexpr int DROP_POINT_SPACING = 80;
-inline constexpr int TUBE_COUNT = 5;
-inline constexpr FieldPoint FIRST_TUBE = {FIELD_ORIGIN_X + 80, FIELD_ORIGIN_Y};
-inline constexpr int TUBE_SPACING = 80;
+inline constexpr int TUBE_WIDTH = 80;
 
 struct DropRow {
   FieldPoint mFirst;
   int mCount = 0;
 };
+
+// The top-left corner of the tube over drop point `index`.
+constexpr FieldPoint TubeOver(const DropRow& drops, int index) {
+  return {drops.mFirst.mX + DROP_POINT_SPACING * index - TUBE_WIDTH / 2, FIELD_ORIGIN_Y};
+}
 
 inline constexpr int BASKET_WIDTH = 80;
 
@@ -152,13 +160,27 @@ struct SpellButtonRow {
 // the big board. The other sizes draw them moved by the bottle offset.
 inline constexpr FieldRect BOSS_BOTTLE_TOP = {700, 478, 85, 118};
 inline constexpr FieldRect BOSS_BOTTLE_LIQUID = {702, 519, 83, 77};  // full
+// The bottle's two labels start here (small font, baselines), moved likewise.
+inline constexpr FieldPoint BOSS_BOTTLE_LABEL = {638, 566};
+inline constexpr FieldPoint BOSS_BOTTLE_LABEL_2 = {638, 582};
+
+// A boss draws its health bar at this point plus the offset the board hands
+// it; the board derives that offset from the bar's place on its board size.
+inline constexpr FieldPoint BOSS_HEALTH_BAR_BASE = {262, 566};
+inline constexpr int BOSS_HEALTH_BAR_WIDTH = 170;  // the picture's width
 
 // Where the heads-up texts go: y is the baseline. The lives, the coins and
 // the score end at x; every other text is centred on x.
 struct HudPlaces {
   FieldPoint mLevelNumber;
   FieldPoint mLevelLabel;
-  FieldPoint mBossGoal;  // the only text on a boss level, beside the bombs left
+  // A boss level keeps the spell-button row free: the fight's goal and the
+  // boss's health bar sit on the board in the bottom left, and the level
+  // number moves up to the left sign, which has no lives to show.
+  FieldPoint mBossGoal;
+  FieldPoint mBossHealthBar;  // top-left
+  FieldPoint mBossLevelLabel;
+  FieldPoint mBossLevelNumber;
   FieldPoint mLivesLabel;
   FieldPoint mLives;
   FieldPoint mCoinsLabel;
@@ -166,6 +188,8 @@ struct HudPlaces {
   FieldPoint mScoreLabel;
   FieldPoint mScore;
   FieldPoint mSurvivalTime;
+  FieldPoint mLifeAnimation;  // top-left of the life gain and loss pictures
+  FieldPoint mCoinAnimation;  // top-left of the coin gain pictures
 };
 
 // ---------------------------------------------------------------- one board size
@@ -273,14 +297,19 @@ inline constexpr std::array<FieldGeometry, 3> FIELD_GEOMETRY = [] {
       .mBossBottleOffset = {0, 0},
       .mHud = {.mLevelNumber = {57, 576},
                .mLevelLabel = {123, 577},
-               .mBossGoal = {400, 555},
+               .mBossGoal = {105, 557},
+               .mBossHealthBar = {20, 568},
+               .mBossLevelLabel = {70, 112},
+               .mBossLevelNumber = {70, 155},
                .mLivesLabel = {70, 112},
                .mLives = {95, 150},
                .mCoinsLabel = {733, 112},
                .mCoins = {764, 150},
                .mScoreLabel = {743, 540},
                .mScore = {764, 580},
-               .mSurvivalTime = {130, 579}},
+               .mSurvivalTime = {130, 579},
+               .mLifeAnimation = {24, 111},
+               .mCoinAnimation = {688, 111}},
   };
 
   FieldGeometry medium{
@@ -307,28 +336,34 @@ inline constexpr std::array<FieldGeometry, 3> FIELD_GEOMETRY = [] {
       .mBossBottleOffset = {-40, 0},
       .mHud = {.mLevelNumber = {97, 576},
                .mLevelLabel = {163, 577},
-               .mBossGoal = {400, 555},
+               .mBossGoal = {125, 557},
+               .mBossHealthBar = {40, 568},
+               .mBossLevelLabel = {116, 112},
+               .mBossLevelNumber = {116, 155},
                .mLivesLabel = {110, 112},
                .mLives = {135, 150},
                .mCoinsLabel = {693, 112},
                .mCoins = {724, 150},
                .mScoreLabel = {703, 540},
                .mScore = {724, 580},
-               .mSurvivalTime = {170, 579}},
+               .mSurvivalTime = {170, 579},
+               .mLifeAnimation = {64, 111},
+               .mCoinAnimation = {648, 111}},
   };
 
   FieldGeometry small{
       .mPictureSuffix = "small",
+      // The bottom pieces reach the foot of the screen, as on the other sizes.
       .mFramePieces = {{{45, 35, 125, 195},
                         {625, 25, 135, 205},
                         {45, 35, 145, 195},
                         {625, 25, 145, 205},
-                        {190, 480, 420, 100},
+                        {190, 480, 420, 120},
                         {120, 20, 560, 485},
-                        {15, 365, 765, 210},
-                        {15, 365, 255, 215},
-                        {520, 430, 260, 150},
-                        {15, 370, 765, 210}}},
+                        {15, 365, 765, 235},
+                        {15, 365, 255, 235},
+                        {520, 430, 260, 170},
+                        {15, 370, 765, 230}}},
       .mLeftWall = {At(120, 79), At(120, 119), At(101, 138), At(101, 421), At(120, 439), At(120, 520)},
       .mSlots = field_geometry_detail::SMALL_SLOTS,
       .mSlotCount = 6,
@@ -341,14 +376,19 @@ inline constexpr std::array<FieldGeometry, 3> FIELD_GEOMETRY = [] {
       .mBossBottleOffset = {-40, -40},
       .mHud = {.mLevelNumber = {97, 536},
                .mLevelLabel = {163, 537},
-               .mBossGoal = {400, 515},
+               .mBossGoal = {139, 516},
+               .mBossHealthBar = {54, 527},
+               .mBossLevelLabel = {116, 152},
+               .mBossLevelNumber = {116, 195},
                .mLivesLabel = {110, 152},
                .mLives = {135, 190},
                .mCoinsLabel = {693, 152},
                .mCoins = {724, 190},
                .mScoreLabel = {703, 500},
                .mScore = {724, 540},
-               .mSurvivalTime = {170, 539}},
+               .mSurvivalTime = {170, 539},
+               .mLifeAnimation = {64, 150},
+               .mCoinAnimation = {648, 150}},
   };
   return std::array<FieldGeometry, 3>{big, medium, small};
 }();

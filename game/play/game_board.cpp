@@ -32,6 +32,8 @@ constexpr float kNoLiftLine = 800.0f;
 constexpr int kRedSmokeCount = 4;
 constexpr int kFireCount = 12;
 constexpr float kOffScreen = -100.0f;
+// The spell book stays shut on the tutorial level.
+constexpr const char* kTutorialLevelFile = "data/levels/level_1.xml";
 
 }  // namespace
 
@@ -57,9 +59,9 @@ CGameBoard::CGameBoard(std::string fileName, CGameServices& services)
   ComputeDropIntervals();
   LoadPresentation();
   CreateBaskets();
-  mLifeGainPictures = LoadFrameSequence(services, "images/effects/inc_life/inc_life_%.4i", 1, kLifeGainFrames);
-  mLifeLossPictures = LoadFrameSequence(services, "images/effects/dec_life/dec_life_%.4i", 1, kLifeLossFrames);
-  mCoinPictures = LoadFrameSequence(services, "images/effects/inc_coin/inc_coin_%.4i", 1, kCoinFrames);
+  mHud = std::make_unique<CHud>(services, CHudLevel{mLevel.mBoardSize, mLevel.mSurvive, mLevel.mBossLevel,
+                                                     mLevel.mLevelNumber, mLevel.mBackground});
+  mCornerButtons = std::make_unique<CCornerButtons>(services, this, mFileName != kTutorialLevelFile);
   mWinBanner = std::make_unique<CBanner>(CBannerKind::Win, services.GetBannerRows(), services, *mParticleManager);
   mStartBanner =
       std::make_unique<CBanner>(CBannerKind::Start, services.GetBannerRows(), services, *mParticleManager);
@@ -117,8 +119,9 @@ void CGameBoard::CreateDropPointsAndTubes() {
     mDropPoints.push_back({float(drops.mFirst.mX + DROP_POINT_SPACING * i), float(drops.mFirst.mY)});
   }
   vantor::Image* tube = mServices.GetImage("images/tube");
-  for (int i = 0; i < TUBE_COUNT; ++i) {
-    mTubes.emplace_back(float(FIRST_TUBE.mX + TUBE_SPACING * i), float(FIRST_TUBE.mY), tube);
+  for (int i = 0; i < drops.mCount; ++i) {
+    const FieldPoint at = TubeOver(drops, i);
+    mTubes.emplace_back(float(at.mX), float(at.mY), tube);
   }
 }
 

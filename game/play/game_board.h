@@ -27,8 +27,10 @@
 #include "game/play/base_board.h"
 #include "game/play/brick_field.h"
 #include "game/play/brick_host.h"
+#include "game/play/corner_buttons.h"
 #include "game/play/drop_schedule.h"
 #include "game/play/floating_text.h"
+#include "game/play/hud.h"
 #include "game/play/physics_listener.h"
 #include "game/play/spell_hints.h"
 #include "game/play/tube.h"
@@ -53,6 +55,8 @@ class PhysicsObject;
 
 // Application dialog ids the board asks about.
 inline constexpr int kOptionsDialogId = 3;
+// The screen dims while any of these is up.
+inline constexpr int kDimmingDialogIds[] = {0, 1, 2, 3, 7, 8, 9, 10};
 
 // "game" once a game board was built; the hall of fame reads it.
 extern std::string gLastScreenKind;
@@ -226,6 +230,15 @@ class CGameBoard final : public CBaseBoard,
   float GetLifeGainFrame() const { return mLifeGainFrame; }
   float GetLifeLossFrame() const { return mLifeLossFrame; }
   float GetGoalReachedTimer() const { return mGoalReachedTimer; }
+  float GetCoinFrame() const { return mCoinFrame; }
+  float GetDimming() const { return mDimming; }
+  int GetBombDropsLeft() const { return mBombDropsLeft; }
+  int GetBombDropsTotal() const { return mBombDropsTotal; }
+  CMotionPoint GetShake() const { return mShake; }
+  const CHud& GetHud() const { return *mHud; }
+  // What the heads-up display shows this frame, offsets included.
+  CHudValues GetHudValues() const;
+  CCornerButtons& GetCornerButtons() { return *mCornerButtons; }
   const std::map<std::string, int>& GetNeeded() const { return mLevel.mNeedBalls; }
   const std::map<std::string, int>& GetCollected() const { return mCollected; }
   int GetCollected(const std::string& colour) const;
@@ -329,13 +342,15 @@ class CGameBoard final : public CBaseBoard,
   void RestoreMoment(const CBoardMoment& moment);
 
   // Drawing.
-  void DrawField(vantor::Graphics* g) const;
+  void DrawField(vantor::Graphics* g);
   void DrawFieldSliding(vantor::Graphics* g);
   void DrawBasketRow(vantor::Graphics* g, float yOffset);
   void DrawBalls(vantor::Graphics* g, float yOffset);
   void DrawBricks(vantor::Graphics* g, float yOffset);
   void DrawPlayPicture(vantor::Graphics* g);
-  void DrawHud(vantor::Graphics* g) const;
+  void DrawBossBottle(vantor::Graphics* g, float yOffset) const;
+  void PlaceCornerButtons();
+  void UpdateDimming();
   void DrawLayerList(vantor::Graphics* g, const std::vector<CParticleSystem*>& list) const;
 
   // Level.
@@ -433,9 +448,10 @@ class CGameBoard final : public CBaseBoard,
   float mGoalNoteTimer = 0.0f;
   float mGoalNoteAlpha = 0.0f;
   std::string mTutorialStage;
-  CFrameSequence mLifeGainPictures;
-  CFrameSequence mLifeLossPictures;
-  CFrameSequence mCoinPictures;
+  std::unique_ptr<CHud> mHud;
+  std::unique_ptr<CCornerButtons> mCornerButtons;
+  float mDimming = 0.0f;     // the veil's opacity while a dialog is up
+  float mWaterFrame = 0.0f;  // of the water under the water level's background
   CFrameSequence mHammerPictures;
   CMotionPoint mLifeLossPoint;  // where the lives display shows the last loss
 

@@ -192,6 +192,7 @@ void CGameBoard::OnBallCollected(CBall& ball, bool playSound, float multiplier) 
       AddScore(int(float(kCoinPoints) * multiplier), ball.GetX(), ball.GetY());
     }
     ++mCoinsCollected;
+    mCoinFrame = 0.0f;  // the coins panel shows the gain
     if (++mCoinCounter >= kCoinsPerLife) {
       mCoinCounter = 0;
       mLifeGainFrame = kLifeGainStart;

@@ -71,19 +71,34 @@ void CGameBoard::ClickField(int x, int y) {
   if (click.mWasAtRest) SpawnUnder("brick_switch", click.mBrick->GetX(), click.mBrick->GetY());
 }
 
+// The corner buttons sound like stone; the spell book and the options
+// dialog they open come with the dialogs.
 void CGameBoard::OnButtonClicked(int id) {
-  if (mSpellBar->IndexOfId(id) >= 0) OnSpellButtonClicked(id);
+  if (mSpellBar->IndexOfId(id) >= 0) {
+    OnSpellButtonClicked(id);
+    return;
+  }
+  if (mClosing) return;
+  if (id == CCornerButtons::kMenuId || id == CCornerButtons::kBookId) {
+    mServices.PlaySoundFile("sounds/interface/011_stone_button_click");
+  }
 }
 
-void CGameBoard::OnButtonEnter(int /*id*/) {}
+void CGameBoard::OnButtonEnter(int id) {
+  if (id == CCornerButtons::kMenuId || id == CCornerButtons::kBookId) {
+    mServices.PlaySoundFile("sounds/interface/010_stone_button_over");
+  }
+}
 
 void CGameBoard::OnAttached(vantor::WidgetManager* manager) {
   CBaseBoard::OnAttached(manager);
   mSpellBar->AttachTo(*this);
+  mCornerButtons->Attach(*this);
 }
 
 void CGameBoard::OnDetached(vantor::WidgetManager* manager) {
   mSpellBar->DetachFrom(*this);
+  mCornerButtons->Detach(*this);
   CBaseBoard::OnDetached(manager);
 }
 

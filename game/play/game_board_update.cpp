@@ -44,6 +44,10 @@ constexpr float kFireworksAfterGoal = 0.8f;
 constexpr float kCoinFramesPerTick = 25.0f * kTick;
 constexpr float kBrickClickHammer = 0.05f;
 constexpr float kBrickClickHammerDown = 0.2f;
+constexpr float kWaterFramesPerTick = 25.0f * kTick;
+constexpr float kDimmingStep = 2.3f;
+constexpr float kDimmingMost = 110.0f;
+constexpr const char* kTutorialLevelFile = "data/levels/level_1.xml";
 
 bool IsApplicationActive() {
   return vantor::gVantorApp == nullptr || vantor::gVantorApp->mActive;
@@ -83,6 +87,10 @@ void CGameBoard::Update() {
     mGoalNoteAlpha = std::max(0.0f, mGoalNoteAlpha - 2.0f * kTick);
   }
 
+  mWaterFrame += kWaterFramesPerTick;
+  if (mWaterFrame >= float(CHud::kWaterFrames)) mWaterFrame -= float(CHud::kWaterFrames);
+  UpdateDimming();
+
   UpdateLives();
   if (mCoinFrame < float(kCoinFrames)) mCoinFrame += kCoinFramesPerTick;
   UpdateLayerList(mUnderParticles);
@@ -92,6 +100,7 @@ void CGameBoard::Update() {
   switch (mState) {
     case CBoardState::Intro:
       UpdateIntro();
+      PlaceCornerButtons();
       break;
     case CBoardState::Dialog:
       UpdateDialogState();
@@ -102,9 +111,11 @@ void CGameBoard::Update() {
     case CBoardState::SpecialSpell:
     case CBoardState::ChangeBasket:
       UpdatePlay();
+      PlaceCornerButtons();
       break;
     case CBoardState::Leaving:
       UpdateLeaving();
+      PlaceCornerButtons();
       break;
     case CBoardState::OptionsClosed:
       UpdateOptionsClosed();
@@ -113,6 +124,19 @@ void CGameBoard::Update() {
     case CBoardState::TimeReversal:
       break;
   }
+}
+
+// The buttons hang from the side panels and shake with the frame.
+void CGameBoard::PlaceCornerButtons() {
+  mCornerButtons->Place(GetGeometry(), mSidePanelOffset, mShake);
+}
+
+// The screen darkens behind the application's dialogs and the board's own.
+void CGameBoard::UpdateDimming() {
+  bool dim = mState == CBoardState::Dialog || mState == CBoardState::SpecialSpell ||
+             (mFileName == kTutorialLevelFile && mTutorialStage == "need_enable_bonus_slots");
+  for (int id : kDimmingDialogIds) dim = dim || mServices.IsDialogOpen(id);
+  mDimming = std::clamp(mDimming + (dim ? kDimmingStep : -kDimmingStep), 0.0f, kDimmingMost);
 }
 
 void CGameBoard::UpdateLayerList(std::vector<CParticleSystem*>& list) {

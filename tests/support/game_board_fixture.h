@@ -32,6 +32,8 @@ class CGameBoardTestAccess {
   }
   static void SetCommand(CGameBoard& board, const std::string& command) { board.mCommand = command; }
   static void SetScore(CGameBoard& board, int score) { board.mScore = score; }
+  static void SetShake(CGameBoard& board, CMotionPoint shake) { board.mShake = shake; }
+  static void SetBombDrops(CGameBoard& board, int left) { board.mBombDropsLeft = left; }
   static void SetReleaseInterval(CGameBoard& board, float seconds) { board.mReleaseInterval = seconds; }
   static void SetTutorialStage(CGameBoard& board, const std::string& stage) { board.mTutorialStage = stage; }
   static void RunCollectionPass(CGameBoard& board) { board.RunCollectionPass(); }

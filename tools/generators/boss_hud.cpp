@@ -143,21 +143,22 @@ vantor::RawImage DialogBottle(Rgb liquid) {
   return canvas.ToImage();
 }
 
-// The health bar the board cuts from the left: a glossy red tube, 196 x 16.
+// The health bar the board cuts from the left: a glossy red tube, 170 x 16,
+// narrow enough for the board's bottom-left corner beside the spell buttons.
 vantor::RawImage HealthBar() {
-  Canvas canvas(196, 16);
+  Canvas canvas(170, 16);
   cairo_t* cr = canvas.Cr();
-  RoundedRect(cr, 1, 1, 194, 14, 6);
+  RoundedRect(cr, 1, 1, 168, 14, 6);
   Gradient::Linear(0, 1, 0, 15, {{0.0, Hex(0xFF8A6A)}, {0.45, Hex(0xE23A2E)}, {1.0, Hex(0x9C1E1C)}})
       .FillPreserve(cr);
   Outline(cr, Hex(0xC8302A), 1.6);
   cairo_new_path(cr);
-  RoundedRect(cr, 5, 3, 186, 4, 2);
+  RoundedRect(cr, 5, 3, 160, 4, 2);
   SetSource(cr, Hex(0xFFFFFF), 0.45);
   cairo_fill(cr);
   // Notches every tenth, so the loss of health reads at a glance.
   for (int i = 1; i < 10; ++i) {
-    const double x = 1 + 19.4 * i;
+    const double x = 1 + 16.8 * i;
     cairo_move_to(cr, x, 4);
     cairo_line_to(cr, x, 13);
   }

@@ -69,6 +69,7 @@ struct Layout {
       survival;
   Point livesLabel, livesNumber, coinsLabel, coinsNumber;
   Point levelNumber, levelLabel, scoreLabel, scoreNumber, time;
+  Point bossGoal, bossHealthBar, bossLevelLabel, bossLevelNumber;
   Point firstButton;
   int buttons;
   Point book, menu, bottle;
@@ -116,6 +117,10 @@ Layout LayoutOf(const zorvik::FieldGeometry& g, double pillarTopOuter, double si
   l.scoreLabel = ToPoint(g.mHud.mScoreLabel);
   l.scoreNumber = ToPoint(g.mHud.mScore);
   l.time = ToPoint(g.mHud.mSurvivalTime);
+  l.bossGoal = ToPoint(g.mHud.mBossGoal);
+  l.bossHealthBar = ToPoint(g.mHud.mBossHealthBar);
+  l.bossLevelLabel = ToPoint(g.mHud.mBossLevelLabel);
+  l.bossLevelNumber = ToPoint(g.mHud.mBossLevelNumber);
   l.firstButton = ToPoint(g.mSpellButtons.mFirst);
   l.buttons = g.mSpellButtons.mCount;
   l.book = ToPoint(g.mBookButton);
@@ -341,7 +346,7 @@ void DrawFieldFrame(const paint::Canvas& canvas, const Layout& l) {
 }
 
 // A sign hanging beside the field: lives on the left, coins on the right;
-// on boss levels a carved medallion instead of the numbers.
+// on boss levels the level on the left and a carved medallion on the right.
 void DrawSideSign(const paint::Canvas& canvas, const Layout& l, const Rect& r, bool right, bool boss) {
   cairo_t* cr = canvas.Cr();
   const Point cornerButton = right ? l.menu : l.book;
@@ -385,6 +390,9 @@ void DrawSideSign(const paint::Canvas& canvas, const Layout& l, const Rect& r, b
       cairo_close_path(cr);
       paint::FillShape(cr, paint::Hex(0xE02848), 1.6);
     }
+  } else if (!right) {
+    TextRecess(cr, l.bossLevelLabel, 92, 22, 0);
+    TextRecess(cr, l.bossLevelNumber, 54, 32, 0);
   } else {
     const double cx = x + w / 2, cy = (signTop + bottom) / 2 + 4;
     paint::Circle(cr, cx, cy, 26);
@@ -404,7 +412,9 @@ void SpellBar(const paint::Canvas& canvas, const Layout& l, const Rect& r) {
   const double left = std::max(r.x + 4, l.firstButton.x - 40);
   const double right = std::min(
       r.x + r.w - 4, l.firstButton.x + zorvik::SPELL_BUTTON_SPACING * (l.buttons - 1) + kIconSize + 40);
-  auto bar = [&](cairo_t* c) { paint::RoundedRect(c, left, top, right - left, kIconSize + 34, 14); };
+  // Down past the foot of the piece, which the screen's edge cuts.
+  const double height = std::max(kIconSize + 34.0, r.y + r.h + 20 - top);
+  auto bar = [&](cairo_t* c) { paint::RoundedRect(c, left, top, right - left, height, 14); };
   WoodBoard(canvas, bar, kBoardWood, 303);
   for (int i = 0; i < l.buttons; ++i) {
     const double bx = l.firstButton.x + zorvik::SPELL_BUTTON_SPACING * i, by = l.firstButton.y;
@@ -478,6 +488,13 @@ void BossBottom(const paint::Canvas& canvas, const Layout& l, const Rect& r) {
   paint::LeafFan(cr, r.x + 10, r.y + r.h, -kPi * 0.38, 1.3, 7, 110, 601);
   paint::LeafFan(cr, r.x + r.w - 10, r.y + r.h, -kPi * 0.62, 1.3, 7, 110, 607);
   SpellBar(canvas, l, r);
+  // The board in the bottom left, with the fight's goal over the health bar,
+  // clear of the spell buttons.
+  const double plaqueRight = l.firstButton.x - 44;
+  CornerBoard(canvas, r, false, l.bossGoal.y - 30, plaqueRight, 613, [&](cairo_t* c) {
+    TextRecess(c, l.bossGoal, 160, 22, 0);
+    Recess(c, l.bossHealthBar.x - 4, l.bossHealthBar.y - 3, zorvik::BOSS_HEALTH_BAR_WIDTH + 8, 16 + 6, 7);
+  });
   // A shelf for the boss bottle.
   auto shelf = [&](cairo_t* c) { paint::RoundedRect(c, l.bottle.x - 8, l.bottle.y + 112, 101, 12, 5); };
   WoodBoard(canvas, shelf, kBoardWood, 611);

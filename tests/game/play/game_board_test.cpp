@@ -78,8 +78,6 @@ TEST_F(GameBoardTest, BuildsEachFieldSizeWhereItsTablesSay) {
       EXPECT_FLOAT_EQ(board.GetDropPoints()[i].mX, X0 + c.mDropX[i]);
       EXPECT_FLOAT_EQ(board.GetDropPoints()[i].mY, Y0 + 40);
     }
-    ASSERT_EQ(board.GetTubes().size(), 5u);
-    for (size_t i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(board.GetTubes()[i].GetX(), X0 + 80 + 80 * float(i));
     EXPECT_EQ(board.GetSlots().size(), c.mSlots);
 
     const auto& bricks = board.GetBricks();

@@ -75,7 +75,11 @@ std::vector<FramePiece> AllPieces() {
 
 std::vector<Text> HudTexts(const FieldGeometry& field, FieldKind kind) {
   const zorvik::HudPlaces& hud = field.mHud;
-  if (kind == FieldKind::Boss) return {{"simplefont", L"Bomb the guardian!", hud.mBossGoal, 1}};
+  if (kind == FieldKind::Boss) {
+    return {{"simplefont", L"Bomb the boss!", hud.mBossGoal, 1},
+            {"simplefont", L"Level", hud.mBossLevelLabel, 1},
+            {"simplefont_big", L"12", hud.mBossLevelNumber, 1}};
+  }
   std::vector<Text> texts = {
       {"simplefont", L"Lives", hud.mLivesLabel, 1}, {"simplefont_med", L"5", hud.mLives, 2},
       {"simplefont", L"Coins", hud.mCoinsLabel, 1}, {"simplefont_med", L"17", hud.mCoins, 2},
@@ -318,9 +322,10 @@ vantor::RawImage Compose(Pictures& pictures, const Scene& scene, FieldKind kind)
   }
   const FieldPoint flash = field.mSlots[0].mArrowFlash;
   s.At("images/hud/arrows/arrow_over", flash.mX, flash.mY);
-  for (int i = 0; i < zorvik::TUBE_COUNT; ++i) {
+  for (int i = 0; i < field.mDrops.mCount; ++i) {
     const double bob = i == 2 ? 2 : 0;  // one tube has just dropped a ball
-    s.At("images/tube", zorvik::FIRST_TUBE.mX + zorvik::TUBE_SPACING * i, zorvik::FIRST_TUBE.mY + bob);
+    const FieldPoint tube = zorvik::TubeOver(field.mDrops, i);
+    s.At("images/tube", tube.mX, tube.mY + bob);
   }
   DrawBricks(s, field.mBricks);
   DrawBalls(s, field.mBricks);
@@ -332,7 +337,11 @@ vantor::RawImage Compose(Pictures& pictures, const Scene& scene, FieldKind kind)
   }
   s.At("images/mainmenu/gui/part_11_book", field.mBookButton.mX, field.mBookButton.mY);
   s.At("images/mainmenu/gui/part_10_menu_over", field.mMenuButton.mX, field.mMenuButton.mY);
-  if (kind == FieldKind::Boss) DrawBossBottle(s, field);
+  if (kind == FieldKind::Boss) {
+    DrawBossBottle(s, field);
+    const FieldPoint bar = field.mHud.mBossHealthBar;
+    s.Part("images/mainmenu/gui/boss_health", {0, 0, zorvik::BOSS_HEALTH_BAR_WIDTH * 3 / 5, 16}, bar.mX, bar.mY);
+  }
   vantor::RawImage raw = s.Image();
   DrawTexts(raw, HudTexts(field, kind));
   return raw;
