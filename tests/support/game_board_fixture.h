@@ -34,6 +34,17 @@ class CGameBoardTestAccess {
   static void SetScore(CGameBoard& board, int score) { board.mScore = score; }
   static void SetShake(CGameBoard& board, CMotionPoint shake) { board.mShake = shake; }
   static void SetBombDrops(CGameBoard& board, int left) { board.mBombDropsLeft = left; }
+  // Nothing collected and every life left: the level goes on however many balls land.
+  static void KeepPlaying(CGameBoard& board) {
+    board.mCollected.clear();
+    board.mLevelDone = false;
+    board.mLives = CGameBoard::kStartLives;
+  }
+  // The life-gain and coin animations show (short of the point where a life is added).
+  static void StartPanelAnimations(CGameBoard& board) {
+    board.mLifeGainFrame = 10.0f;
+    board.mCoinFrame = 10.0f;
+  }
   static void SetReleaseInterval(CGameBoard& board, float seconds) { board.mReleaseInterval = seconds; }
   static void SetTutorialStage(CGameBoard& board, const std::string& stage) { board.mTutorialStage = stage; }
   static void RunCollectionPass(CGameBoard& board) { board.RunCollectionPass(); }
