@@ -15,6 +15,7 @@ CParticleSystem* CParticleManager::Create(const std::string& fileName, vantor::I
   if (GetCount() >= kMaxSystems) return nullptr;
   auto system = std::make_unique<CParticleSystem>(fileName, texture, mUpdateRate);
   system->SetMotion(mMoving);
+  system->SetSprites(&mSprites);
   system->FireAt(x, y);
   mSystems.push_back(std::move(system));
   return mSystems.back().get();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/effects/particle_sprites.h"
 #include "game/effects/particle_system.h"
 
 namespace zorvik {
@@ -39,6 +40,8 @@ class CParticleManager final {
 
   float mUpdateRate;
   bool mMoving = true;
+  // Shared by every system here: boards draw many systems of the same few textures.
+  CParticleSprites mSprites;
   std::vector<std::unique_ptr<CParticleSystem>> mSystems;
 };
 

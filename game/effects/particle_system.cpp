@@ -9,6 +9,7 @@
 #include "engine/graphics/transform.h"
 #include "engine/pak/pak_file.h"
 #include "game/effects/particle_random.h"
+#include "game/effects/particle_sprites.h"
 
 namespace zorvik {
 
@@ -233,13 +234,30 @@ void CParticleSystem::Draw(vantor::Graphics* g) {
   for (int i = 0; i < mParticleCount; ++i) {
     const Particle& p = mParticles[i];
     if (clip && !IsInsideClip(int(p.mX), int(p.mY))) continue;
-    g->SetColor(vantor::Color(channel(p.mColor[0]), channel(p.mColor[1]), channel(p.mColor[2]),
-                              std::clamp(int(float(channel(p.mColor[3])) * mAlpha), 0, 255)));
+    const int alpha = std::clamp(int(float(channel(p.mColor[3])) * mAlpha), 0, 255);
+    // A particle faded out, or tinted black on an additive system, leaves nothing.
+    if (alpha == 0) continue;
+    if (mAdditive && channel(p.mColor[0]) == 0 && channel(p.mColor[1]) == 0 && channel(p.mColor[2]) == 0) continue;
+    g->SetColor(vantor::Color(channel(p.mColor[0]), channel(p.mColor[1]), channel(p.mColor[2]), alpha));
     if (!is3D && mAdditive) {
       const float width = float(mTexture->mWidth) * p.mSize;
       const float height = float(mTexture->mHeight) * p.mSize;
-      g->DrawImage(mTexture, int(p.mX - width / 2), int(p.mY - height / 2), int(width), int(height));
+      const int x = int(p.mX - width / 2), y = int(p.mY - height / 2);
+      vantor::Image* sprite = mSprites != nullptr ? mSprites->Stretched(mTexture, int(width), int(height)) : nullptr;
+      if (sprite != nullptr) {
+        g->DrawImage(sprite, x, y);
+      } else {
+        g->DrawImage(mTexture, x, y, int(width), int(height));
+      }
       continue;
+    }
+    if (mSprites != nullptr && !is3D) {
+      const int width = int(std::lround(float(mTexture->mWidth) * p.mSize));
+      if (vantor::Image* sprite = mSprites->Turned(mTexture, width, p.mSpin * p.mAge)) {
+        g->DrawImageF(sprite, p.mX - float(sprite->mWidth) / 2.0f, p.mY - float(sprite->mHeight) / 2.0f);
+        continue;
+      }
+      if (width <= 0) continue;
     }
     vantor::Transform transform;
     transform.RotateRad(p.mSpin * p.mAge);

@@ -17,6 +17,8 @@ class Image;
 
 namespace zorvik {
 
+class CParticleSprites;
+
 struct Particle {
   float mX = 0, mY = 0;
   float mVelX = 0, mVelY = 0;
@@ -70,6 +72,9 @@ class CParticleSystem final {
   // for runs that draw nothing. The particles' own random draws then differ,
   // which the rest of the game never sees.
   void SetMotion(bool moving) { mMoving = moving; }
+  // Draws through ready-made scaled and turned copies of the texture (not
+  // owned; none draws every particle by transforming the texture itself).
+  void SetSprites(CParticleSprites* sprites) { mSprites = sprites; }
 
  private:
   void Load(const std::string& fileName);
@@ -96,6 +101,7 @@ class CParticleSystem final {
   std::vector<Particle> mParticles;
   int mParticleCount = 0;
   bool mMoving = true;
+  CParticleSprites* mSprites = nullptr;
 };
 
 }  // namespace zorvik

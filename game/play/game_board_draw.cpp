@@ -63,7 +63,7 @@ void CGameBoard::DrawPlayPicture(vantor::Graphics* g) {
 }
 
 void CGameBoard::DrawField(vantor::Graphics* g) {
-  mHud->DrawPictures(g, mHud->FieldPictures(GetHudValues(), false));
+  mHud->DrawStillField(g, GetHudValues());
 }
 
 // Every piece whole, moved by the offset of the panel it belongs to, with its

@@ -6,6 +6,7 @@
 #include "engine/font/image_font.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/memory_image.h"
 #include "game/services/game_services.h"
 
 namespace zorvik {
@@ -69,6 +70,8 @@ CHud::CHud(CGameServices& services, const CHudLevel& level) : mServices(services
   mLifeLoss = LoadFrameSequence(services, "images/effects/dec_life/dec_life_%.4i", 1, 50);
   mCoinGain = LoadFrameSequence(services, "images/effects/inc_coin/inc_coin_%.4i", 1, 30);
 }
+
+CHud::~CHud() = default;
 
 FieldKind CHud::GetKind() const {
   if (mLevel.mBoss) return FieldKind::Boss;
@@ -234,6 +237,28 @@ void CHud::DrawPictures(vantor::Graphics* g, const std::vector<CHudPicture>& pic
     const FieldRect& s = picture.mSource;
     g->DrawImageF(picture.mImage, picture.mX, picture.mY, vantor::Rect(s.mX, s.mY, s.mWidth, s.mHeight));
   }
+}
+
+void CHud::DrawStillField(vantor::Graphics* g, const CHudValues& values) {
+  const std::vector<CHudPicture> pictures = FieldPictures(values, false);
+  const bool changing = mLevel.mBackground == kWaterBackground || values.mShake.mX != 0.0f ||
+                        values.mShake.mY != 0.0f || values.mSliding;
+  if (changing) {
+    DrawPictures(g, pictures);
+    return;
+  }
+  if (!mStillField || pictures != mStillFieldPictures) {
+    if (!mStillField) {
+      mStillField = std::make_unique<vantor::MemoryImage>();
+      mStillField->Create(800, 600);
+    }
+    std::fill_n(mStillField->GetBits(), 800 * 600, 0u);
+    vantor::Graphics layer(mStillField.get());
+    DrawPictures(&layer, pictures);
+    mStillField->BitsChanged();
+    mStillFieldPictures = pictures;
+  }
+  g->DrawImage(mStillField.get(), 0, 0);
 }
 
 void CHud::DrawTexts(vantor::Graphics* g, const std::vector<CHudText>& texts) const {

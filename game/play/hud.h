@@ -10,6 +10,7 @@
 // copy of the frame is still good.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 namespace vantor {
 class Graphics;
 class Image;
+class MemoryImage;
 }  // namespace vantor
 
 namespace zorvik {
@@ -90,6 +92,9 @@ class CHud final {
   static constexpr int kWaterTile = 100;
 
   CHud(CGameServices& services, const CHudLevel& level);
+  ~CHud();
+  CHud(const CHud&) = delete;
+  CHud& operator=(const CHud&) = delete;
 
   const FieldGeometry& GetGeometry() const { return FieldGeometryOf(mLevel.mSize); }
   FieldKind GetKind() const;
@@ -108,6 +113,11 @@ class CHud final {
   std::vector<CHudPicture> BossBottle(const CHudValues& values, float yOffset) const;
 
   void DrawPictures(vantor::Graphics* g, const std::vector<CHudPicture>& pictures) const;
+  // The still field (background and frame pieces) as one picture, composed
+  // again only when something in it has changed: a frame in play then costs
+  // one copy for all of it. Drawn piece by piece while the frame shakes and
+  // under the animated water, which change every frame.
+  void DrawStillField(vantor::Graphics* g, const CHudValues& values);
   void DrawTexts(vantor::Graphics* g, const std::vector<CHudText>& texts) const;
   // The texts and the side animations of the still picture.
   void DrawHud(vantor::Graphics* g, const CHudValues& values) const;
@@ -128,6 +138,8 @@ class CHud final {
   CFrameSequence mLifeLoss;
   CFrameSequence mCoinGain;
   mutable CFrameSequence mWater;  // loaded on the first frame that shows it
+  std::unique_ptr<vantor::MemoryImage> mStillField;
+  std::vector<CHudPicture> mStillFieldPictures;  // what it shows
 };
 
 }  // namespace zorvik

@@ -1,0 +1,54 @@
+// Particle pictures made ready once at the size and turn they are drawn at.
+//
+// A particle is a small picture scaled, often turned, and tinted. Drawn as
+// it is, each one is a stretched or textured-triangle draw, and on a software
+// renderer each such draw makes and blends a temporary picture of its own:
+// hundreds of particles then cost many whole-screen copies. Here a scaled
+// and turned copy is made the first time a size and turn are needed (sizes
+// in whole pixels, turns in steps of 1/32 of a circle) and drawn afterwards
+// as a plain tinted copy, which every renderer does quickly.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace vantor {
+class Image;
+class MemoryImage;
+}  // namespace vantor
+
+namespace zorvik {
+
+class CParticleSprites final {
+ public:
+  static constexpr int kTurnSteps = 32;
+  // Past this many pictures the cache starts afresh, so odd sizes cannot pile up.
+  static constexpr size_t kMaxSprites = 4096;
+  // Bigger particles are few; they are drawn as they are.
+  static constexpr int kMaxSide = 256;
+
+  CParticleSprites();
+  ~CParticleSprites();
+  CParticleSprites(const CParticleSprites&) = delete;
+  CParticleSprites& operator=(const CParticleSprites&) = delete;
+
+  // The texture stretched to width x height, upright; none when it cannot be
+  // read or is larger than kMaxSide.
+  vantor::Image* Stretched(vantor::Image* texture, int width, int height);
+  // The texture scaled to `width` pixels across (its height in proportion)
+  // and turned by `radians`, centred in a square picture; none when it
+  // cannot be read or is larger than kMaxSide.
+  vantor::Image* Turned(vantor::Image* texture, int width, float radians);
+
+  size_t GetCount() const { return mSprites.size(); }
+
+ private:
+  using Key = std::tuple<const vantor::Image*, int, int, int>;  // texture, width, height, turn step (-1 upright)
+
+  vantor::Image* Find(const Key& key, vantor::Image* texture);
+
+  std::map<Key, std::unique_ptr<vantor::MemoryImage>> mSprites;
+};
+
+}  // namespace zorvik
