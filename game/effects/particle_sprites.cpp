@@ -74,7 +74,10 @@ vantor::Image* CParticleSprites::Find(const Key& key, vantor::Image* texture) {
   if (auto found = mSprites.find(key); found != mSprites.end()) return found->second.get();
   auto* source = dynamic_cast<vantor::MemoryImage*>(texture);
   if (source == nullptr || source->mWidth <= 0 || source->mHeight <= 0) return nullptr;
-  if (mSprites.size() >= kMaxSprites) mSprites.clear();
+  if (mSprites.size() >= kMaxSprites || mPixels >= kMaxPixels) {
+    mSprites.clear();
+    mPixels = 0;
+  }
   const auto [image, width, height, step] = key;
   const float tw = float(source->mWidth), th = float(source->mHeight);
   std::unique_ptr<vantor::MemoryImage> sprite;
@@ -96,6 +99,7 @@ vantor::Image* CParticleSprites::Find(const Key& key, vantor::Image* texture) {
     });
   }
   if (!sprite) return nullptr;
+  mPixels += size_t(sprite->mWidth) * size_t(sprite->mHeight);
   return mSprites.emplace(key, std::move(sprite)).first->second.get();
 }
 

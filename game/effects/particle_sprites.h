@@ -23,8 +23,10 @@ namespace zorvik {
 class CParticleSprites final {
  public:
   static constexpr int kTurnSteps = 32;
-  // Past this many pictures the cache starts afresh, so odd sizes cannot pile up.
+  // Past this many pictures, or this many pixels in all (32 MB), the cache
+  // starts afresh, so odd sizes cannot pile up.
   static constexpr size_t kMaxSprites = 4096;
+  static constexpr size_t kMaxPixels = size_t(8) << 20;
   // Bigger particles are few; they are drawn as they are.
   static constexpr int kMaxSide = 256;
 
@@ -49,6 +51,7 @@ class CParticleSprites final {
   vantor::Image* Find(const Key& key, vantor::Image* texture);
 
   std::map<Key, std::unique_ptr<vantor::MemoryImage>> mSprites;
+  size_t mPixels = 0;
 };
 
 }  // namespace zorvik

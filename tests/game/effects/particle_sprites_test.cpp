@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numbers>
 
 #include "engine/graphics/memory_image.h"
@@ -73,6 +74,17 @@ TEST(ParticleSpritesTest, TheCacheStartsAfreshPastItsLimit) {
   EXPECT_EQ(sprites.GetCount(), CParticleSprites::kMaxSprites);
   sprites.Stretched(&texture, 250, 250);
   EXPECT_EQ(sprites.GetCount(), 1u);
+
+  // Big pictures reach the pixel limit long before the count.
+  CParticleSprites big;
+  const size_t fit = CParticleSprites::kMaxPixels / (256 * 256);
+  size_t most = 0;
+  for (size_t i = 0; i < 2 * fit; ++i) {
+    const float turn = 2.0f * kPi * float(i / 64) / float(CParticleSprites::kTurnSteps);
+    ASSERT_NE(big.Turned(&texture, 192 + int(i % 64), turn), nullptr);
+    most = std::max(most, big.GetCount());
+  }
+  EXPECT_LT(most, 2 * fit) << "started afresh on the way";
 }
 
 }  // namespace
