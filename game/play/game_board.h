@@ -10,7 +10,8 @@
 // lives and outcome), game_board_input.cpp (keys, clicks, buttons),
 // game_board_draw.cpp (drawing), game_board_hash.cpp (the state hash),
 // game_board_spells.cpp (slots and spells), game_board_aim.cpp (spells that
-// wait for a target) and game_board_rewind.cpp (time reversal).
+// wait for a target), game_board_rewind.cpp (time reversal) and
+// game_board_hazards.cpp (ice and fog explosions, fog wisps).
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,7 @@
 #include "game/play/brick_host.h"
 #include "game/play/corner_buttons.h"
 #include "game/play/drop_schedule.h"
+#include "game/play/fog_wisp.h"
 #include "game/play/floating_text.h"
 #include "game/play/hud.h"
 #include "game/play/physics_listener.h"
@@ -195,6 +197,19 @@ class CGameBoard final : public CBaseBoard,
   // Ticks left of a rewind being shown; 0 when none runs.
   int GetRewindTicksLeft() const;
 
+  // Hazards (game_board_hazards.cpp). An ending ice ball freezes the bricks
+  // near it, or pays when the hammer shattered it.
+  void IceExplosion(float x, float y, bool hammered);
+  // An ending fog ball shakes the field and sends wisps that shuffle the
+  // spells of the bonus slots.
+  void FogExplosion(float x, float y);
+  void LaunchFogWisp(float x, float y);
+  // Gives every wisp a spell drawn from those of the slots the wisps fly to.
+  void ShuffleWispSpells();
+  // A boss takes the key from its slot and puts it into another.
+  void MoveKeySpell(float bossX, float bossY);
+  const std::vector<CFogWisp>& GetWisps() const { return mWisps; }
+
   // The whole state that decides what happens next, folded into a hash: a
   // replay that reaches the same value has played the same game.
   uint64_t HashState() const;
@@ -292,6 +307,11 @@ class CGameBoard final : public CBaseBoard,
   void UpdateDropTimer();
   void UpdateBeeTimer();
   void ExplodeDyingBalls();
+  void UpdateIceExplosionSound();
+  void UpdateWisps();
+  bool IsSlotTargeted(int slot) const;
+  CFogWisp& AddWisp(float x, float y, int slot);
+  void RestoreWisps(const std::vector<CFogWisp>& wisps);
   void DeleteFadedBalls();
 
   // Drops.
@@ -392,6 +412,11 @@ class CGameBoard final : public CBaseBoard,
   int mBombDropsTotal = 0;
   int mDropsReleased = 0;
   float mBeeTimer = -1.0f;
+
+  // Hazards.
+  std::vector<CFogWisp> mWisps;
+  float mIceExplosionTime = 100.0f;  // since the last ice ball ended
+  bool mIceExplosionHammered = false;
 
   // Play.
   int mLives = kStartLives;

@@ -90,6 +90,16 @@ uint64_t CGameBoard::HashField() const {
     hash.Add(slot->GetPendingDelay());
   }
   for (const std::string& colour : mBasketColours) hash.Add(colour);
+  for (const CFogWisp& wisp : mWisps) {
+    hash.Add(wisp.mPosition.mX);
+    hash.Add(wisp.mPosition.mY);
+    hash.Add(wisp.mSlot);
+    hash.Add(wisp.mSpell);
+    hash.Add(wisp.mKeyMove);
+    hash.Add(wisp.mKeyDestination);
+  }
+  hash.Add(mIceExplosionTime);
+  hash.Add(mIceExplosionHammered);
   // The next number the shared generator gives, without drawing it.
   vantor::RandomGenerator next = vantor::GetRandom();
   hash.Add(uint64_t(next.Next()));

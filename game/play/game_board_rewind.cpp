@@ -105,6 +105,9 @@ void CGameBoard::SaveMoment(CBoardMoment& m) const {
   m.mLastLifeWait = mLastLifeWait;
   m.mCoinFrame = mCoinFrame;
   m.mBrickClickTime = mBrickClickTime;
+  m.mWisps = mWisps;
+  m.mIceExplosionTime = mIceExplosionTime;
+  m.mIceExplosionHammered = mIceExplosionHammered;
   m.mShakeTimers = {mShakeTimers[0], mShakeTimers[1]};
   m.mShake = mShake;
   m.mLifeLossPoint = mLifeLossPoint;
@@ -146,6 +149,10 @@ void CGameBoard::RestoreMoment(const CBoardMoment& m) {
   const CDropIntervals intervals = mSchedule.GetIntervals();
   mSchedule = m.mSchedule;
   mSchedule.SetIntervals(intervals);
+  // Before the generator: making a trail may draw from it.
+  RestoreWisps(m.mWisps);
+  mIceExplosionTime = m.mIceExplosionTime;
+  mIceExplosionHammered = m.mIceExplosionHammered;
   vantor::GetRandom() = m.mRandom;
   mReturnState = CBoardState(m.mReturnState);
   mLives = m.mLives;

@@ -289,6 +289,8 @@ void CGameBoard::RunField() {
 
   UpdateDropTimer();
   UpdateBeeTimer();
+  UpdateIceExplosionSound();
+  UpdateWisps();
   // While a spell waits for its target (or a special spell is announced) the
   // bricks stand still; padlocks go on blinking on their own.
   if (mState == CBoardState::Play || mState == CBoardState::ChangeBasket) mBrickField->UpdateBricks();
@@ -398,7 +400,7 @@ void CGameBoard::ExplodeDyingBalls() {
       ++it;
       continue;
     }
-    const std::string& kind = ball.GetKind();
+    const std::string kind = ball.GetKind();
     const float x = ball.GetX();
     const float y = ball.GetY();
     if (CBall::IsColourBall(kind) || kind == "bonus") {
@@ -407,14 +409,17 @@ void CGameBoard::ExplodeDyingBalls() {
       SpawnOver("ice_ball_pre_explosion", x, y);
     }
     if (kind != "bomb") SpawnOver("color_ball_explosion", x, y);
+    const bool hammered = ball.IsHammered();
+    it = mBalls.erase(it);
     if (kind == "ice") {
       mEffects->AddEffect("ice_wave", x, y);
+      IceExplosion(x, y, hammered);
     } else if (kind == "fog") {
       mEffects->AddEffect("fog_wave", x, y);
+      FogExplosion(x, y);
     } else if (kind == "bomb") {
       mEffects->AddEffect("explosion_small", x, y);
     }
-    it = mBalls.erase(it);
   }
 }
 

@@ -24,6 +24,7 @@
 #include "game/play/brick.h"
 #include "game/play/drop_schedule.h"
 #include "game/play/floating_text.h"
+#include "game/play/fog_wisp.h"
 #include "game/play/tube.h"
 
 namespace zorvik {
@@ -43,6 +44,7 @@ struct CBoardMoment {
   std::map<std::string, int> mCollected;
   std::vector<CFloatingText> mFloatingTexts;
   std::vector<CTube> mTubes;
+  std::vector<CFogWisp> mWisps;
   CDropSchedule mSchedule;
   vantor::RandomGenerator mRandom;
   int mReturnState = 0;
@@ -52,7 +54,8 @@ struct CBoardMoment {
   float mDisplayedScore = 0.0f, mPlayTime = 0.0f, mIceHitTime = 0.0f, mGoalReachedTimer = 0.0f;
   float mTimeScale = 0.0f, mSlowMotionTimer = 0.0f, mReleaseTimer = 0.0f, mBeeTimer = 0.0f;
   float mLifeGainFrame = 0.0f, mLifeLossFrame = 0.0f, mLastLifeKillTimer = 0.0f, mLastLifeWait = 0.0f;
-  float mCoinFrame = 0.0f, mBrickClickTime = 0.0f;
+  float mCoinFrame = 0.0f, mBrickClickTime = 0.0f, mIceExplosionTime = 0.0f;
+  bool mIceExplosionHammered = false;
   std::array<float, 2> mShakeTimers = {0.0f, 0.0f};
   CMotionPoint mShake;
   CMotionPoint mLifeLossPoint;
