@@ -72,6 +72,8 @@ CGameBoard::~CGameBoard() {
   mSpellBar.reset();
   // Balls, bricks and slots release their bodies and particle systems while
   // the world and the manager still exist.
+  mBees.clear();
+  if (mBuzzing) mServices.StopBeeBuzz();
   mBalls.clear();
   mBrickField->DestroyBodies();
   mSlots.clear();

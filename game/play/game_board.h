@@ -11,7 +11,8 @@
 // game_board_draw.cpp (drawing), game_board_hash.cpp (the state hash),
 // game_board_spells.cpp (slots and spells), game_board_aim.cpp (spells that
 // wait for a target), game_board_rewind.cpp (time reversal) and
-// game_board_hazards.cpp (ice and fog explosions, fog wisps).
+// game_board_hazards.cpp (ice and fog explosions, fog wisps) and
+// game_board_bees.cpp (the bees).
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,7 @@
 #include "game/play/drop_schedule.h"
 #include "game/play/fog_wisp.h"
 #include "game/play/floating_text.h"
+#include "game/play/fly_bee.h"
 #include "game/play/hud.h"
 #include "game/play/physics_listener.h"
 #include "game/play/spell_hints.h"
@@ -85,6 +87,7 @@ class CGameBoard final : public CBaseBoard,
                          public PhysicsListener,
                          public CBallHost,
                          public CBrickHost,
+                         public CFlyBeeHost,
                          public CResultListener {
  public:
   static constexpr int kStartLives = 3;
@@ -210,6 +213,22 @@ class CGameBoard final : public CBaseBoard,
   void MoveKeySpell(float bossX, float bossY);
   const std::vector<CFogWisp>& GetWisps() const { return mWisps; }
 
+  // Bees (game_board_bees.cpp).
+  void SpawnBees();
+  // A bee a boss lets go, rising from (x, y).
+  void SpawnRisingBee(float x, float y);
+  // The first bee in list order under the mouse that is not fleeing.
+  CFlyBee* FindBeeUnderMouse() const;
+  const std::vector<std::unique_ptr<CFlyBee>>& GetBees() const { return mBees; }
+  int GetBeesHit() const { return mBeesHit; }
+  // CFlyBeeHost.
+  CBall* FindBallBySerial(uint32_t serial) override;
+  CBall* FindBallForBee(float x, float y, float radius) override;
+  void OnBeeTookBallAway(CBall& ball) override;
+  float GetBeeFade() const override { return gLevelEnd; }
+  bool IsBuzzMuted() override;
+  CParticleSystem* SpawnBeeTrail(float x, float y) override { return SpawnOver("fly_bee", x, y); }
+
   // The whole state that decides what happens next, folded into a hash: a
   // replay that reaches the same value has played the same game.
   uint64_t HashState() const;
@@ -312,6 +331,12 @@ class CGameBoard final : public CBaseBoard,
   bool IsSlotTargeted(int slot) const;
   CFogWisp& AddWisp(float x, float y, int slot);
   void RestoreWisps(const std::vector<CFogWisp>& wisps);
+  void UpdateBees();
+  void UpdateBeeSounds();
+  void DrawBees(vantor::Graphics* g) const;
+  // A click on a bee goes to it alone; false when none was there.
+  bool ClickBee();
+  void RestoreBees(const std::vector<CFlyBee::Moment>& bees);
   void DeleteFadedBalls();
 
   // Drops.
@@ -415,6 +440,8 @@ class CGameBoard final : public CBaseBoard,
 
   // Hazards.
   std::vector<CFogWisp> mWisps;
+  std::vector<std::unique_ptr<CFlyBee>> mBees;
+  bool mBuzzing = false;
   float mIceExplosionTime = 100.0f;  // since the last ice ball ended
   bool mIceExplosionHammered = false;
 

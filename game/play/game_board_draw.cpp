@@ -53,6 +53,7 @@ void CGameBoard::DrawPlayPicture(vantor::Graphics* g) {
   for (const CTube& tube : mTubes) tube.Draw(g, mShake.mY);
   DrawBricks(g, 0.0f);
   DrawBalls(g, 0.0f);
+  DrawBees(g);
   DrawSpells(g);
   mHud->DrawHud(g, GetHudValues());
   DrawBossBottle(g, 0.0f);

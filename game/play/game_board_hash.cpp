@@ -98,6 +98,15 @@ uint64_t CGameBoard::HashField() const {
     hash.Add(wisp.mKeyMove);
     hash.Add(wisp.mKeyDestination);
   }
+  for (const auto& bee : mBees) {
+    CFlyBee::Moment m;
+    bee->SaveMoment(m);
+    for (float value : {m.mX, m.mY, m.mTargetX, m.mTargetY, m.mCarryFrame, m.mFrame, m.mSpeed}) hash.Add(value);
+    hash.Add(m.mState);
+    hash.Add(m.mDirection);
+    hash.Add(uint64_t(m.mBall));
+    hash.Add(m.mCanHunt);
+  }
   hash.Add(mIceExplosionTime);
   hash.Add(mIceExplosionHammered);
   // The next number the shared generator gives, without drawing it.

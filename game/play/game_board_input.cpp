@@ -46,7 +46,7 @@ void CGameBoard::MouseDown(int x, int y, int signedClicks) {
   }
   switch (mState) {
     case CBoardState::Play:
-      ClickField(x, y);
+      if (!ClickBee()) ClickField(x, y);
       break;
     case CBoardState::HammerAim:
       QueueHammerStrike(float(x), float(y));

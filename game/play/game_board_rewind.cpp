@@ -106,6 +106,8 @@ void CGameBoard::SaveMoment(CBoardMoment& m) const {
   m.mCoinFrame = mCoinFrame;
   m.mBrickClickTime = mBrickClickTime;
   m.mWisps = mWisps;
+  m.mBees.resize(mBees.size());
+  for (size_t i = 0; i < mBees.size(); ++i) mBees[i]->SaveMoment(m.mBees[i]);
   m.mIceExplosionTime = mIceExplosionTime;
   m.mIceExplosionHammered = mIceExplosionHammered;
   m.mShakeTimers = {mShakeTimers[0], mShakeTimers[1]};
@@ -151,6 +153,7 @@ void CGameBoard::RestoreMoment(const CBoardMoment& m) {
   mSchedule.SetIntervals(intervals);
   // Before the generator: making a trail may draw from it.
   RestoreWisps(m.mWisps);
+  RestoreBees(m.mBees);
   mIceExplosionTime = m.mIceExplosionTime;
   mIceExplosionHammered = m.mIceExplosionHammered;
   vantor::GetRandom() = m.mRandom;

@@ -94,6 +94,7 @@ void CGameBoard::Update() {
   UpdateLives();
   if (mCoinFrame < float(kCoinFrames)) mCoinFrame += kCoinFramesPerTick;
   UpdateLayerList(mUnderParticles);
+  UpdateBeeSounds();
   UpdateSpellHint();
   mDisplayedScore = MoveTowards(mDisplayedScore, float(mScore), kScoreStep);
 
@@ -289,6 +290,7 @@ void CGameBoard::RunField() {
 
   UpdateDropTimer();
   UpdateBeeTimer();
+  UpdateBees();
   UpdateIceExplosionSound();
   UpdateWisps();
   // While a spell waits for its target (or a special spell is announced) the
@@ -378,15 +380,6 @@ void CGameBoard::UpdateDropTimer() {
   if (mReleaseTimer <= mReleaseInterval) return;
   mReleaseTimer = 0.0f;
   ReleaseDrop();
-}
-
-void CGameBoard::UpdateBeeTimer() {
-  // The bees themselves come with the hazards; the board keeps their clock.
-  if (mLevel.mFlyBeeSpawnTime <= 0.0f) return;
-  mBeeTimer -= kTick * mTimeScale;
-  if (mBeeTimer > 0.0f || mLevelDone) return;
-  mBeeTimer = mLevel.mFlyBeeSpawnTime;
-  vantor::RandFloat(100.0f);
 }
 
 void CGameBoard::DeleteFadedBalls() {

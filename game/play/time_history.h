@@ -24,6 +24,7 @@
 #include "game/play/brick.h"
 #include "game/play/drop_schedule.h"
 #include "game/play/floating_text.h"
+#include "game/play/fly_bee.h"
 #include "game/play/fog_wisp.h"
 #include "game/play/tube.h"
 
@@ -45,6 +46,7 @@ struct CBoardMoment {
   std::vector<CFloatingText> mFloatingTexts;
   std::vector<CTube> mTubes;
   std::vector<CFogWisp> mWisps;
+  std::vector<CFlyBee::Moment> mBees;
   CDropSchedule mSchedule;
   vantor::RandomGenerator mRandom;
   int mReturnState = 0;

@@ -23,6 +23,7 @@ class CGameBoardTestAccess {
  public:
   static CBall& AddBall(CGameBoard& board, const std::string& kind, float x, float y) {
     board.mBalls.push_back(std::make_unique<CBall>(board, *board.mWorld, x, y, kind));
+    board.mBalls.back()->SetSerial(board.mNextBallSerial++);
     return *board.mBalls.back();
   }
   static void SetLives(CGameBoard& board, int lives) { board.mLives = lives; }

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/level_desc.h"
 #include "game/play/ball.h"
 #include "game/play/bonus_slot.h"
+#include "game/play/fly_bee.h"
 #include "game/play/brick.h"
 #include "game/play/game_board.h"
 #include "game/play/spell_bar.h"
@@ -152,6 +154,139 @@ TEST_F(HazardsTest, TimeReversalTakesBackTheWisps) {
   ASSERT_EQ(board.GetWisps().size(), 8u);
   EXPECT_EQ(board.GetWisps().front().mPosition.mX, firstWisp[size_t(target)].mX);
   EXPECT_EQ(board.GetWisps().front().mPosition.mY, firstWisp[size_t(target)].mY);
+}
+
+class BeesTest : public HazardsTest {
+ protected:
+  CGameBoard& BuildBeeLevel(const std::string& attributes = "") {
+    CGameBoard& board = BuildLevel(attributes);
+    Access::ClearBalls(board);
+    return board;
+  }
+
+  // One bee of the board's, put where the test wants it, flying right.
+  CFlyBee& PlaceBee(float x, float y) {
+    Board().SpawnBees();
+    CFlyBee& bee = *Board().GetBees().back();
+    bee.Place(x, y, 1000.0f, y, 1.0f);
+    return bee;
+  }
+};
+
+TEST_F(BeesTest, ASpawnBringsTheLevelsCountAtItsProbabilityElseOne) {
+  for (const auto& [probability, expected] : {std::pair{"100", 3u}, std::pair{"0", 1u}}) {
+    SCOPED_TRACE(probability);
+    CGameBoard& board = BuildBeeLevel(std::string("fly_bee_spawn_time=\"0.5\" fly_bee_count_one_time=\"3\" "
+                                                  "fly_bee_count_one_time_prob=\"") + probability + "\"");
+    ASSERT_TRUE(RunUntil([&] { return !board.GetBees().empty(); }, 200));
+    EXPECT_EQ(board.GetBees().size(), expected);
+    for (const auto& bee : board.GetBees()) {
+      EXPECT_GE(bee->GetSpeed(), 1.0f);
+      EXPECT_LE(bee->GetSpeed(), 1.3f);
+      EXPECT_TRUE(bee->GetDirection() == 1 ? bee->GetX() <= -100.0f : bee->GetX() >= 900.0f);
+    }
+  }
+}
+
+TEST_F(BeesTest, ABeeHuntsTheFirstEligibleBallInListOrderNotTheNearest) {
+  CGameBoard& board = BuildBeeLevel();
+  CFlyBee& bee = PlaceBee(400.0f, 300.0f);
+  Access::AddBall(board, "ice", 400.0f, 340.0f);            // not a colour ball
+  Access::AddBall(board, "red", 400.0f, 300.0f + 39.0f + 250.0f);  // out of reach
+  const CBall& first = Access::AddBall(board, "green", 400.0f, 300.0f + 39.0f + 150.0f);
+  Access::AddBall(board, "blue", 430.0f, 339.0f);          // nearer, but later
+  ASSERT_FALSE(bee.Update());
+  EXPECT_EQ(bee.GetBallSerial(), first.GetSerial());
+  EXPECT_FLOAT_EQ(bee.GetX(), 400.0f);
+  EXPECT_FLOAT_EQ(bee.GetY(), 300.65f) << "0.65 pixels a tick at speed 1";
+}
+
+TEST_F(BeesTest, ABeeThatCarriedABallOffNeverHuntsAgain) {
+  CGameBoard& board = BuildBeeLevel();
+  CFlyBee& bee = PlaceBee(700.0f, 300.0f);
+  CBall& ball = Access::AddBall(board, "red", 700.0f, 339.0f);
+  mServices.mSoundFiles.clear();
+  bee.Update();
+  ASSERT_EQ(bee.GetState(), CFlyBee::Carrying);
+  EXPECT_TRUE(ball.IsRemoved());
+  EXPECT_EQ(CountSoundFiles("sounds/fly_bees/03_fly_bees_catch_say"), 1);
+
+  const int lost = board.GetLostBalls();
+  for (int i = 0; i < 200 && bee.GetState() == CFlyBee::Carrying; ++i) {
+    bee.Update();
+    if (bee.GetState() == CFlyBee::Carrying) {
+      EXPECT_FLOAT_EQ(ball.GetY(), bee.GetY() + 39.0f);
+    }
+  }
+  EXPECT_GT(bee.GetX(), 780.0f);
+  EXPECT_EQ(board.GetLostBalls(), lost + 1);
+  EXPECT_TRUE(ball.IsDying());
+  EXPECT_FALSE(bee.CanHunt());
+
+  Access::ExplodeDyingBalls(board);
+  CBall& next = Access::AddBall(board, "red", bee.GetX(), bee.GetY() + 50.0f);
+  bee.Update();
+  EXPECT_EQ(bee.GetBallSerial(), 0u);
+  EXPECT_FALSE(next.IsRemoved());
+}
+
+TEST_F(BeesTest, AClickedCarrierSendsItsBallHomeOrDestroysItsBombAndFlees) {
+  struct Case {
+    const char* mKind;
+    bool mBoss;
+    int mPoints;
+  };
+  for (const Case& c : {Case{"red", false, 50}, Case{"bomb", true, 0}}) {
+    SCOPED_TRACE(c.mKind);
+    CGameBoard& board = BuildBeeLevel(c.mBoss ? "boss_level=\"1\"" : "");
+    CFlyBee& bee = PlaceBee(400.0f, 300.0f);
+    CBall& ball = Access::AddBall(board, c.mKind, 400.0f, 339.0f);
+    bee.Update();
+    ASSERT_EQ(bee.GetState(), CFlyBee::Carrying);
+    const int score = board.GetScore();
+    mServices.mSoundFiles.clear();
+    board.MouseDown(400, 300, 1);
+    EXPECT_TRUE(bee.IsStruck());
+    EXPECT_EQ(board.GetBeesHit(), 1);
+    EXPECT_EQ(board.GetScore() - score, c.mPoints);
+    EXPECT_EQ(CountSoundFiles("sounds/fly_bees/02_fly_bees_click"), 1);
+    if (std::string(c.mKind) == "bomb") {
+      EXPECT_TRUE(ball.IsDying());
+    } else {
+      EXPECT_EQ(ball.GetFlyTarget(), "red");
+    }
+    EXPECT_EQ(board.FindBeeUnderMouse(), nullptr) << "a fleeing bee takes no more clicks";
+
+    const float x = bee.GetX(), y = bee.GetY();
+    bee.Update();
+    EXPECT_NEAR(std::hypot(bee.GetX() - x, bee.GetY() - y), 2.0f, 1e-3f);
+    EXPECT_LT(bee.GetY(), y);
+  }
+}
+
+TEST_F(BeesTest, BeesKeepTheirFullSpeedInSlowMotion) {
+  CGameBoard& board = BuildBeeLevel();
+  CFlyBee& bee = PlaceBee(100.0f, -50.0f);  // above the field: no ball in reach
+  board.SetSlowMotionTimer(0.0f);
+  RunTicks(100);
+  ASSERT_LT(board.GetTimeScale(), 1.0f);
+  EXPECT_NEAR(bee.GetX(), 100.0f + 100 * 0.65f, 1e-2f);
+}
+
+TEST_F(BeesTest, TimeReversalPutsTheBeesBack) {
+  CGameBoard& board = BuildBeeLevel();
+  Access::GiveSpell(board, "revert_time", 0);
+  PlaceBee(100.0f, -50.0f);
+  std::vector<uint64_t> hashes;
+  for (int tick = 0; tick < 400; ++tick) {
+    if (tick == 200) PlaceBee(300.0f, -60.0f);
+    board.Update();
+    hashes.push_back(board.HashField());
+  }
+  board.OnButtonClicked(kFirstSpellButtonId);
+  ASSERT_TRUE(RunUntil([&] { return board.GetState() != CBoardState::TimeReversal; }, 1000));
+  EXPECT_EQ(board.HashField(), hashes[size_t(400 - CTimeHistory::kCapacity)]);
+  EXPECT_EQ(board.GetBees().size(), 1u);
 }
 
 }  // namespace
