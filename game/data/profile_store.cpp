@@ -179,17 +179,23 @@ std::unique_ptr<CXmlNode> CProfileStore::BuildProfilesXml() const {
 
 bool CProfileStore::SaveProfiles() {
   std::string xml = FormatXmlTree(*BuildProfilesXml());
-  if (xml.empty()) return false;
+  bool saved = false;
+  if (!xml.empty()) {
+    std::vector<std::wstring> names{EncodeNameLine(mCurrentName)};
+    for (const CProfile& profile : mProfiles) names.push_back(EncodeNameLine(profile.mName));
 
-  std::vector<std::wstring> names{EncodeNameLine(mCurrentName)};
-  for (const CProfile& profile : mProfiles) names.push_back(EncodeNameLine(profile.mName));
-
-  CSurvivalTables tables{mSurvivalBig, mSurvivalMedium, mSurvivalSmall};
-  return CommitSaveFiles(*mFiles, mFolder,
-                         {{kProfilesXml, xml},
-                          {kProfilesNames, WriteUtf16Lines(names)},
-                          {kBestResults, FormatBestResults(tables)},
-                          {kProfilesXmlBackup, xml}});
+    CSurvivalTables tables{mSurvivalBig, mSurvivalMedium, mSurvivalSmall};
+    saved = CommitSaveFiles(*mFiles, mFolder,
+                            {{kProfilesXml, xml},
+                             {kProfilesNames, WriteUtf16Lines(names)},
+                             {kBestResults, FormatBestResults(tables)},
+                             {kProfilesXmlBackup, xml}});
+  }
+  // Every change saves, so a folder that cannot be written fails again and
+  // again: the player hears of it once, until a save succeeds again.
+  if (!saved && !mSaveFailing && mSaveFailed) mSaveFailed();
+  mSaveFailing = !saved;
+  return saved;
 }
 
 CProfile* CProfileStore::GetCurrentProfile() {

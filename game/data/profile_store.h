@@ -4,6 +4,7 @@
 // back in full after every change.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -27,6 +28,9 @@ class CProfileStore final {
   // False when the new state could not be written; the files then still hold
   // the previous state (or the new one, once the next load finishes it).
   bool SaveProfiles();
+  // Called when a save fails (a read-only folder, a full disk) after the
+  // last one succeeded, so the player can be told that progress is not kept.
+  void SetSaveFailedHandler(std::function<void()> handler) { mSaveFailed = std::move(handler); }
 
   CProfile* GetCurrentProfile();
   const std::wstring& GetCurrentName() const { return mCurrentName; }
@@ -83,6 +87,8 @@ class CProfileStore final {
   std::vector<CProfile> mProfiles;
   std::wstring mCurrentName;
   CHallOfFameEntry mLastHallOfFameEntry;
+  std::function<void()> mSaveFailed;
+  bool mSaveFailing = false;
 };
 
 }  // namespace zorvik

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <random>
 
 namespace zorvik_test {
 
@@ -127,6 +128,39 @@ int KillAtEverySystemCall(const std::function<void()>& setUp, const std::functio
     check(killed);
     if (!killed) return killAt - 1;
   }
+}
+
+int KillAtRandomMoments(int runs, unsigned seed, int maxPauseMicroseconds, const std::function<void()>& prepare,
+                        const std::function<void()>& loop, const std::function<void()>& check) {
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> pause(0, maxPauseMicroseconds);
+  int killed = 0;
+  for (int run = 0; run < runs; ++run) {
+    int ready[2];
+    if (::pipe(ready) != 0) return killed;
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(ready[0]);
+      prepare();
+      const char byte = 1;
+      if (::write(ready[1], &byte, 1) != 1) ::_exit(1);
+      loop();
+      ::_exit(0);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool started = child > 0 && ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    if (started) ::usleep(static_cast<useconds_t>(pause(random)));
+    if (child > 0) {
+      ::kill(child, SIGKILL);
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      if (started && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ++killed;
+    }
+    check();
+  }
+  return killed;
 }
 
 }  // namespace zorvik_test

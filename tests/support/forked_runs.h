@@ -21,4 +21,13 @@ long PeakMemoryGrowthKiB(const std::function<void()>& work);
 int KillAtEverySystemCall(const std::function<void()>& setUp, const std::function<void()>& prepare,
                           const std::function<void()>& step, const std::function<void(bool killed)>& check);
 
+// Kills `loop` at random moments: `runs` children one after another each run
+// `prepare`, tell the parent they are ready, then `loop` (which never
+// returns), and are killed with SIGKILL after a pause drawn from
+// [0, maxPauseMicroseconds] by a generator seeded with `seed`. After each
+// child `check` runs here. Returns the number of children that were killed
+// in their loop (a child that ended any other way is not counted).
+int KillAtRandomMoments(int runs, unsigned seed, int maxPauseMicroseconds, const std::function<void()>& prepare,
+                        const std::function<void()>& loop, const std::function<void()>& check);
+
 }  // namespace zorvik_test

@@ -1,12 +1,18 @@
 #include "game/data/profile_store.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
+#include "engine/platform/atomic_file.h"
+#include "engine/platform/settings_store.h"
 #include "tests/support/forked_runs.h"
 #include "tests/support/temp_dir.h"
 
@@ -341,6 +347,49 @@ class CCrashingFiles final : public CSaveFileSystem {
   std::unique_ptr<CSaveFileSystem> mDisk;
 };
 
+// A disk that fills up, or a folder turned read-only, while the game runs:
+// writes fail until room is made again.
+class CFullDisk final : public CSaveFileSystem {
+ public:
+  bool WriteFile(const std::string& path, std::string_view bytes) override {
+    return !mFull && mDisk->WriteFile(path, bytes);
+  }
+  bool RenameFile(const std::string& from, const std::string& to) override { return mDisk->RenameFile(from, to); }
+  bool RemoveFile(const std::string& path) override { return mDisk->RemoveFile(path); }
+
+  bool mFull = false;
+
+ private:
+  std::unique_ptr<CSaveFileSystem> mDisk = MakeDiskSaveFileSystem();
+};
+
+TEST_F(ProfileStoreTest, WhenSavesFailTheLastGoodSaveStaysAndThePlayerIsToldOnce) {
+  const std::string folder = mDir.Path("full");
+  auto files = std::make_unique<CFullDisk>();
+  CFullDisk* disk = files.get();
+  CProfileStore store(folder, std::move(files));
+  int told = 0;
+  store.SetSaveFailedHandler([&] { ++told; });
+  store.CreateProfile(L"a");
+  store.AdvanceLevel(3);
+  const std::wstring lastGood = Fingerprint(store);
+
+  disk->mFull = true;
+  store.CreateProfile(L"b");
+  store.AdvanceLevel(4);
+  EXPECT_FALSE(store.SaveProfiles());
+  EXPECT_EQ(told, 1);
+  CProfileStore reloaded(folder);
+  reloaded.LoadProfiles();
+  EXPECT_EQ(Fingerprint(reloaded), lastGood);
+
+  disk->mFull = false;
+  EXPECT_TRUE(store.SaveProfiles());
+  disk->mFull = true;
+  store.AdvanceLevel(5);
+  EXPECT_EQ(told, 2);  // failing again after a good save is news again
+}
+
 TEST_F(ProfileStoreTest, ASaveInterruptedAtAnyStepLeavesTheOldOrTheNewStore) {
   for (int crashAt = 0;; ++crashAt) {
     SCOPED_TRACE(crashAt);
@@ -437,6 +486,93 @@ TEST_F(ProfileStoreTest, TheNextStartClearsWhatASaveKilledAtAnyStepLeftBehind) {
   if (kills < 0) GTEST_SKIP() << "this system does not let a process trace its children";
   EXPECT_GT(kills, 20);
   EXPECT_GT(leftovers, 0);  // some kills did leave temporary files to clear
+}
+
+// The game saves the store and the settings again and again; killed at any
+// moment, it must leave the last complete save or the one before it, whole.
+// The child saves two different states in turn, each with its settings value,
+// and is killed 1000 times: every load afterwards finds one of the two
+// states, never a mix of them and never an empty store or settings file.
+TEST_F(ProfileStoreTest, SavesKilledAtRandomMomentsAlwaysLeaveOneWholeState) {
+  // SIGKILL loses nothing a process has handed to the system, so a memory
+  // file system shows the same as a disk, a thousand times faster.
+  zorvik_test::TempDir diskFolder;
+  const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                         ? std::filesystem::path("/dev/shm") / ("zorvik-kill-" + std::to_string(getpid()))
+                                         : std::filesystem::path(diskFolder.Path("kill"));
+  struct RemoveAtEnd {
+    std::filesystem::path mPath;
+    ~RemoveAtEnd() { std::filesystem::remove_all(mPath); }
+  } removeAtEnd{base};
+  const std::string folder = (base / "looped").string();
+  const std::filesystem::path settingsFile = base / "looped-settings" / "settings.ini";
+  auto buildFirst = [](CProfileStore& store) {
+    for (const wchar_t* name : {L"Anna", L"Bo", L"Cy"}) store.CreateProfile(name);
+    store.AdvanceLevel(7);
+    store.AddMedal("7", "gold");
+    store.SetLevelScore(7, 1200);
+    store.AddSurvivalResult("small", 900, 61);
+  };
+  auto buildSecond = [](CProfileStore& store) {
+    for (const wchar_t* name : {L"Dee", L"Eli"}) store.CreateProfile(name);
+    store.DifficultyUp();
+    store.AddToHallOfFame();
+    store.AddSurvivalResult("big", 40, 9);
+  };
+  // The two stores are made here; each child inherits them as they stand.
+  CProfileStore firstStore(folder), secondStore(folder);
+  buildFirst(firstStore);
+  buildSecond(secondStore);
+  const std::wstring first = Fingerprint(firstStore), second = Fingerprint(secondStore);
+  ASSERT_NE(first, second);
+  const std::string firstText(300, 'a'), secondText(200, 'b');
+  vantor::SettingsStore settings(settingsFile);
+  ASSERT_TRUE(settings.WriteInteger("MusicVolume", 70));
+  ASSERT_TRUE(settings.WriteString("Sub\\Key\\Note", "kept"));
+  auto saveBoth = [&] {
+    firstStore.SaveProfiles();
+    settings.WriteString("Profile", firstText);
+    secondStore.SaveProfiles();
+    settings.WriteString("Profile", secondText);
+  };
+  // Kills fall anywhere in up to two rounds of saving, however fast the disk.
+  const auto begin = std::chrono::steady_clock::now();
+  saveBoth();
+  const auto round = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
+
+  int goodLoads = 0, interruptedSaves = 0;
+  const int kills = zorvik_test::KillAtRandomMoments(
+      1000, 27, static_cast<int>(2 * round.count()), [] {},
+      [&] {
+        for (;;) saveBoth();
+      },
+      [&] {
+        // Anything beside the saved files is the trace of a save cut short.
+        const std::set<std::string> saved = {"best_results.dat", "profiles.names", "profiles.xml",
+                                             "profiles.xml.bak"};
+        bool pending = !vantor::FindInterruptedWrites(settingsFile.string()).empty();
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+          pending = pending || !saved.contains(entry.path().filename().string());
+        if (pending) ++interruptedSaves;
+
+        CProfileStore store(folder);
+        store.LoadProfiles();
+        const std::wstring loaded = Fingerprint(store);
+        settings.ClearInterruptedWrites();
+        int32_t volume = 0;
+        std::string note, profile;
+        const bool settingsWhole = settings.ReadInteger("MusicVolume", volume) && volume == 70 &&
+                                   settings.ReadString("Sub\\Key\\Note", note) && note == "kept" &&
+                                   settings.ReadString("Profile", profile) &&
+                                   (profile == firstText || profile == secondText);
+        EXPECT_TRUE(loaded == first || loaded == second) << std::string(loaded.begin(), loaded.end());
+        EXPECT_TRUE(settingsWhole) << profile.size();
+        if ((loaded == first || loaded == second) && settingsWhole) ++goodLoads;
+      });
+  EXPECT_EQ(kills, 1000);
+  EXPECT_EQ(goodLoads, 1000);
+  EXPECT_GT(interruptedSaves, 0);  // the kills did land in the middle of saves
+  std::printf("killed %d times, %d good loads, %d kills interrupted a save\n", kills, goodLoads, interruptedSaves);
 }
 
 TEST_F(ProfileStoreTest, ADamagedProfileFileIsKeptAsideAndTheLastGoodCopyUsed) {
