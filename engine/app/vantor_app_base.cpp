@@ -6,6 +6,7 @@
 
 #include "engine/app/drawn_cursors.h"
 #include "engine/graphics/dd_interface.h"
+#include "engine/pak/pak_file.h"
 #include "engine/pak/pak_interface.h"
 #include "engine/platform/browser_launch.h"
 #include "engine/platform/sdl_window.h"
@@ -119,7 +120,8 @@ void VantorAppBase::Init() {
     std::filesystem::current_path(mChangeDirTo, error);
 
   // Without "main.pak" every file is read from the disk.
-  mPakInterface->AddArchive("main.pak");
+  const bool archiveRead = mPakInterface->AddArchive("main.pak");
+  if (!CheckInstallation(archiveRead)) return;
 
   if (mOnlyOneInstance && !mInstanceLock.Acquire(mProductName + "Mutex")) OnSecondInstance();
   if (mShutdown) return;
@@ -157,6 +159,34 @@ void VantorAppBase::Init() {
 
   OnInitDone();
   mInitialized = true;
+}
+
+// A broken installation would otherwise open a window that shows nothing, or
+// boards without pictures, with no hint why: the player is told which file.
+bool VantorAppBase::CheckInstallation(bool archiveRead) {
+  std::error_code error;
+  const std::string folder = std::filesystem::current_path(error).string();
+  const bool archivePresent = std::filesystem::exists("main.pak", error);
+  std::string problem;
+  if (archivePresent && !archiveRead) {
+    problem = "the file \"main.pak\" in " + folder + " is damaged or cannot be read.";
+  } else {
+    for (const std::string& file : mRequiredFiles) {
+      PakFile* opened = PakOpen(file.c_str(), "rb");
+      if (opened != nullptr) {
+        PakClose(opened);
+        continue;
+      }
+      problem = "the file \"" + file + "\" is missing from " + folder +
+                (archivePresent ? " and from its \"main.pak\"." : " (and there is no \"main.pak\" there).");
+      break;
+    }
+  }
+  if (problem.empty()) return true;
+  ShowErrorPopup(mProductName + " cannot start: " + problem + " Please reinstall the game.");
+  EndProcess(1);
+  mShutdown = true;
+  return false;
 }
 
 void VantorAppBase::CreateDrawnCursors() {

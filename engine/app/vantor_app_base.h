@@ -69,6 +69,11 @@ class VantorAppBase : public ButtonListener, public DialogListener, public Widge
   bool mOnlyOneInstance = true;
   bool mNoSoundNeeded = false;
   std::string mChangeDirTo;
+  // Files the program cannot start without (read through the archive or from
+  // the disk), checked once the working folder and "main.pak" are in place:
+  // the first one missing, or a damaged archive, is named in a message and
+  // the process ends. Empty: nothing is checked.
+  std::vector<std::string> mRequiredFiles;
   bool mLastShutdownWasGraceful = true;
   bool mForceFullscreen = false;
   bool mForceWindowed = false;
@@ -301,6 +306,7 @@ class VantorAppBase : public ButtonListener, public DialogListener, public Widge
   void UpdateMouseMapping();
   void SetSoftwareCursorImage(Image* image, Point hotSpot = Point());
   bool CreateWindowAndDisplay();
+  bool CheckInstallation(bool archiveRead);
   void CreateDrawnCursors();
   bool IsMainThread() const { return std::this_thread::get_id() == mMainThreadId; }
   void CursorThreadLoop();

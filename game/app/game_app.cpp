@@ -191,6 +191,14 @@ void CGameApp::Init() {
   LoadFonts();
   LoadTexts();
   mProfiles = std::make_unique<CProfileStore>(vantor::GetAppDataFolder());
+  // A read-only folder or a full disk keeps the last good save; the player
+  // must know that what happens now is not being kept.
+  mProfiles->SetSaveFailedHandler([this] {
+    ShowMessageBox("Your progress cannot be saved in " + vantor::GetAppDataFolder() +
+                       " (the folder is read-only or the disk is full). The last saved progress is kept; "
+                       "make room or fix the folder and the next change is saved again.",
+                   "Zorvik", vantor::MESSAGEBOX_WARNING);
+  });
   mProfiles->LoadProfiles();
   LoadBook(mBook, mTexts, *this);
   LoadBannerRows(mBannerRows, *this);
