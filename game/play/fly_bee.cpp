@@ -30,8 +30,10 @@ constexpr float kGoneUp = -600.0f;
 constexpr float kFleeHeight = -500.0f;
 constexpr float kRiseHeight = -1700.0f;
 
-const CFrameSequence& Frames(CGameServices& services, const char* folder) {
-  return services.GetFrames(std::string("images/effects/flying_bee/") + folder + "_%.4i");
+// The pictures come from the image cache; each bee keeps its own list.
+CFrameSequence Frames(CGameServices& services, const char* folder) {
+  return LoadFrameSequence(services, std::string("images/effects/flying_bee/") + folder + "_%.4i", 1,
+                           CFlyBee::kFrames);
 }
 
 vantor::Image* FrameAt(const CFrameSequence& frames, float frame) {

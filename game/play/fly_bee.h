@@ -106,11 +106,11 @@ class CFlyBee final {
   int32_t mDirection = 1;
   uint32_t mBall = 0;  // serial of the ball chased or carried; 0 for none
   float mBuzzVolume = 0.0f;
-  const CFrameSequence& mWings;
-  const CFrameSequence& mBody;
-  const CFrameSequence& mStruckWings;
-  const CFrameSequence& mStruckBody;
-  const CFrameSequence& mCarryBody;
+  CFrameSequence mWings;
+  CFrameSequence mBody;
+  CFrameSequence mStruckWings;
+  CFrameSequence mStruckBody;
+  CFrameSequence mCarryBody;
   float mCarryFrame = 0.0f;
   float mFrame = 0.0f;
   int32_t mHitWidth = 0, mHitHeight = 0;
