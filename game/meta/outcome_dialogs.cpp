@@ -70,8 +70,10 @@ void CLoseDialog::OnShown() {
 }
 
 void CLoseDialog::DrawContent(vantor::Graphics* g) {
-  DrawCentred(g, mServices.GetText(36), mWidth / 2, 40);
-  DrawCentred(g, mServices.GetText(37), mWidth / 2, 65);
+  // The picture's frame begins at y 60, so both lines stand above it, the
+  // second one's descenders included.
+  DrawCentred(g, mServices.GetText(36), mWidth / 2, 32);
+  DrawCentred(g, mServices.GetText(37), mWidth / 2, 55);
   if (vantor::Image* picture = mServices.GetImage(mStoryPicture)) g->DrawImage(picture, 38, 60);
 }
 
