@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/app/vantor_app_base.h"
 #include "engine/font/image_font.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
@@ -22,18 +21,12 @@ constexpr float kTick = 0.01f;
 constexpr float kSlideInStep = 3.0f;
 constexpr float kSlideAcceleration = 4.0f * kTick;
 constexpr float kSlideSpeedMax = 3.0f;
-constexpr float kShadeStep = 2.3f;
-constexpr float kShadeMax = 110.0f;
 constexpr float kGlyphSpeed = 3.0f;
 constexpr float kGlyphDelay = 0.3f;
 constexpr int kRows = 10;
 constexpr const char* kParts = "images/mainmenu/hall_of_fame_menuparts/";
 constexpr const char* kFlagsKey = "-1";
 constexpr const char* kIntroShown = "dialog_on_hall_of_fame";
-
-bool IsAppActive() {
-  return vantor::gVantorApp == nullptr || vantor::gVantorApp->mActive;
-}
 
 bool SameEntry(const CHallOfFameEntry& a, const CHallOfFameEntry& b) {
   return a.mName == b.mName && a.mScore == b.mScore && a.mGold == b.mGold && a.mSilver == b.mSilver &&
@@ -101,7 +94,7 @@ int CHallOfFameBoard::FindNewEntryRow() const {
 void CHallOfFameBoard::Update() {
   CBaseBoard::Update();
   MarkDirty();
-  if (!IsAppActive()) return;
+  if (!IsScreenActive()) return;
 
   if (mIntroDialog != nullptr && mIntroDialog->Update()) mIntroDialog.reset();
   if (mSlideY == 0.0f) {
@@ -135,7 +128,7 @@ void CHallOfFameBoard::Update() {
     AnimateNewEntry(row);
   }
   PlaceMenuButton();
-  mShade = std::clamp(mShade + (mIntroDialog != nullptr ? kShadeStep : -kShadeStep), 0.0f, kShadeMax);
+  mShade.Update(mIntroDialog != nullptr);
 }
 
 void CHallOfFameBoard::OpenIntroDialog() {
@@ -239,10 +232,7 @@ void CHallOfFameBoard::DrawOnTop(vantor::Graphics* g, int priority) {
     CBaseBoard::DrawOnTop(g, priority);
     return;
   }
-  if (mShade > 0.0f) {
-    g->SetColor(vantor::Color(0, 0, 0, int(mShade)));
-    g->FillRect(0, 0, 800, 600);
-  }
+  mShade.Draw(g);
   if (mIntroDialog != nullptr) mIntroDialog->Draw(g);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/meta/screen_shade.h"
 #include "game/play/base_board.h"
 
 namespace vantor {
@@ -56,7 +57,7 @@ class CHallOfFameBoard final : public CBaseBoard {
   int GetHighlightRow() const { return mHighlightRow; }
   bool WillShowIntroDialog() const { return mShowIntroDialog; }
   CDialog* GetIntroDialog() const { return mIntroDialog.get(); }
-  float GetShade() const { return mShade; }
+  float GetShade() const { return mShade.Get(); }
   const std::vector<CGlyph>& GetGlyphs() const { return mGlyphs; }
   vantor::ButtonWidget* GetMenuButton() const { return mMenuButton.get(); }
 
@@ -74,7 +75,7 @@ class CHallOfFameBoard final : public CBaseBoard {
   bool mSwitched = false;  // the application replaces the board soon after
   bool mShowIntroDialog = true;
   std::unique_ptr<CDialog> mIntroDialog;
-  float mShade = 0.0f;
+  CScreenShade mShade;
   int mHighlightRow = -1;
   std::vector<CGlyph> mGlyphs;
   std::unique_ptr<vantor::ButtonWidget> mMenuButton;

@@ -14,6 +14,7 @@
 #include "game/data/game_settings.h"
 #include "game/data/profile_store.h"
 #include "game/effects/screen_fade.h"
+#include "game/meta/screen_shade.h"
 #include "game/meta/achievements_dialog.h"
 #include "game/meta/replay_dialogs.h"
 #include "game/services/game_services.h"
@@ -22,8 +23,6 @@ namespace zorvik {
 
 namespace {
 constexpr float kTick = 0.01f;
-constexpr float kShadeStep = 2.3f;
-constexpr float kShadeMax = 110.0f;
 constexpr float kFramesPerTick = 25.0f * kTick;
 constexpr float kStarFramesPerTick = 1.5f * 25.0f * kTick;
 constexpr float kArrowStep = 1.5f;
@@ -35,11 +34,6 @@ constexpr int kStarFrames = 50;
 constexpr int kLastLevel = 35;
 constexpr int kEscape = 27;
 constexpr const char* kParts = "images/mainmenu/worldmap_menuparts/";
-// The dialogs under which the map darkens.
-constexpr int kShadedDialogs[] = {DIALOG_LEVEL_STATISTICS, DIALOG_DEFEAT,    DIALOG_BOSS_DEFEAT,
-                                  DIALOG_OPTIONS,          DIALOG_BOSS_VICTORY, DIALOG_SPELL_BOOK,
-                                  DIALOG_AWARDS,           DIALOG_MAP_LEVEL_STATISTICS,
-                                  DIALOG_MAP_BOSS_STATISTICS};
 
 std::string Numbered(const char* pattern, int number) {
   char text[160];
@@ -63,10 +57,6 @@ int LevelOfFile(std::string file) {
 
 void DrawCentredOn(vantor::Graphics* g, vantor::Image* image, float x, float y) {
   if (image != nullptr) g->DrawImage(image, int(x) - image->GetWidth() / 2, int(y) - image->GetHeight() / 2);
-}
-
-bool IsAppActive() {
-  return vantor::gVantorApp == nullptr || vantor::gVantorApp->mActive;
 }
 
 // The image of a sequence at a float position, none past its end.
@@ -235,11 +225,12 @@ void CMapBoard::OnOptionsClosed() {
 void CMapBoard::Update() {
   CBaseBoard::Update();
   MarkDirty();
-  if (!IsAppActive()) return;
+  if (!IsScreenActive()) return;
 
-  const bool shaded = std::any_of(std::begin(kShadedDialogs), std::end(kShadedDialogs),
-                                  [this](int id) { return mServices.IsDialogOpen(id); });
-  mShade = std::clamp(mShade + (shaded ? kShadeStep : -kShadeStep), 0.0f, kShadeMax);
+  // The map darkens under its dialogs.
+  mShade.Update(mServices, {DIALOG_LEVEL_STATISTICS, DIALOG_DEFEAT, DIALOG_BOSS_DEFEAT, DIALOG_OPTIONS,
+                            DIALOG_BOSS_VICTORY, DIALOG_SPELL_BOOK, DIALOG_AWARDS, DIALOG_MAP_LEVEL_STATISTICS,
+                            DIALOG_MAP_BOSS_STATISTICS});
 
   if (mClickTimer > 0.0f && !mServices.IsDialogOpen(DIALOG_MAP_LEVEL_STATISTICS) &&
       !mServices.IsDialogOpen(DIALOG_MAP_BOSS_STATISTICS) && mCommand != "to_game" && mAnimState == 0) {
@@ -474,9 +465,7 @@ void CMapBoard::DrawOnTop(vantor::Graphics* g, int priority) {
     CBaseBoard::DrawOnTop(g, priority);
     return;
   }
-  if (mShade <= 0.0f) return;
-  g->SetColor(vantor::Color(0, 0, 0, int(mShade)));
-  g->FillRect(0, 0, 800, 600);
+  mShade.Draw(g);
 }
 
 }  // namespace zorvik

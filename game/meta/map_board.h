@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/meta/screen_shade.h"
 #include "game/play/base_board.h"
 
 namespace vantor {
@@ -65,7 +66,7 @@ class CMapBoard final : public CBaseBoard {
   int GetHoverLevel() const { return mHoverLevel; }
   int GetAnimState() const { return mAnimState; }
   float GetClickTimer() const { return mClickTimer; }
-  float GetShade() const { return mShade; }
+  float GetShade() const { return mShade.Get(); }
   int GetTotalScore() const { return mTotalScore; }
   bool IsArrowShown() const { return mShowArrow; }
   float GetArrowX() const { return mArrowX; }
@@ -110,7 +111,7 @@ class CMapBoard final : public CBaseBoard {
   int mLastLevel = 0;
   int mHoverLevel = -1;
   float mClickTimer = 10.0f;
-  float mShade = 0.0f;
+  CScreenShade mShade;
   int mTotalScore = 0;
   std::vector<vantor::Image*> mGoldStarFrames;
   std::vector<vantor::Image*> mSilverStarFrames;

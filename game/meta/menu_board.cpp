@@ -13,6 +13,7 @@
 #include "game/effects/mesh_animation.h"
 #include "game/effects/motion_helpers.h"
 #include "game/effects/screen_fade.h"
+#include "game/meta/screen_shade.h"
 #include "game/play/game_board.h"
 #include "game/services/game_services.h"
 
@@ -22,8 +23,6 @@ int CMenuBoard::sSurvivalSize = 1;
 
 namespace {
 constexpr float kTick = 0.01f;
-constexpr float kShadeStep = 2.3f;
-constexpr float kShadeMax = 110.0f;
 constexpr float kSlideStep = 6.0f;
 constexpr float kCascadeGap = 100.0f;
 constexpr float kSurvivalFollow = 300.0f;
@@ -44,9 +43,6 @@ constexpr int kUnlockLevels[] = {10, 20, 30};
 constexpr const char* kSurvivalFiles[] = {"data/levels/survival_small.xml", "data/levels/survival_medium.xml",
                                           "data/levels/survival_big.xml"};
 constexpr const char* kSizeNames[] = {"small", "medium", "big"};
-// The dialogs under which the menu darkens.
-constexpr int kShadedDialogs[] = {DIALOG_OPTIONS, DIALOG_PROFILE_MANAGER, DIALOG_CREATE_PROFILE,
-                                  DIALOG_DELETE_PROFILE, DIALOG_CREDITS};
 
 struct CAnimationPlace {
   const char* mFile;
@@ -57,10 +53,6 @@ constexpr CAnimationPlace kAnimations[] = {{"liana.anm", "liana", 437.0f, 112.0f
                                            {"small_liana.anm", "liana_small", 756.0f, 154.0f},
                                            {"grass.anm", "grass", 80.0f, 525.0f},
                                            {"leaves.anm", "leaves", 174.0f, 30.0f}};
-
-bool IsAppActive() {
-  return vantor::gVantorApp == nullptr || vantor::gVantorApp->mActive;
-}
 
 // Moves value by step toward target without passing it.
 void MoveToward(float& value, float target, float step) {
@@ -192,7 +184,7 @@ void CMenuBoard::PlaceButtons() {
 void CMenuBoard::Update() {
   CBaseBoard::Update();
   MarkDirty();
-  if (!IsAppActive()) return;
+  if (!IsScreenActive()) return;
 
   for (size_t i = 0; i < mClouds.size(); ++i) {
     mClouds[i] += kCloudSpeeds[i];
@@ -201,9 +193,8 @@ void CMenuBoard::Update() {
   for (auto& animation : mAnimations) animation->Update();
   mParticleManager->UpdateAll(kTick);
 
-  const bool shaded = std::any_of(std::begin(kShadedDialogs), std::end(kShadedDialogs),
-                                  [this](int id) { return mServices.IsDialogOpen(id); });
-  mShade = std::clamp(mShade + (shaded ? kShadeStep : -kShadeStep), 0.0f, kShadeMax);
+  mShade.Update(mServices, {DIALOG_OPTIONS, DIALOG_PROFILE_MANAGER, DIALOG_CREATE_PROFILE, DIALOG_DELETE_PROFILE,
+                           DIALOG_CREDITS});
 
   // Nobody plays without a profile: the first visit asks for a name.
   if (mServices.GetProfileStore().GetProfileCount() == 0 && !mServices.IsDialogOpen(DIALOG_CREATE_PROFILE)) {
@@ -572,9 +563,7 @@ void CMenuBoard::DrawOnTop(vantor::Graphics* g, int priority) {
     CBaseBoard::DrawOnTop(g, priority);
     return;
   }
-  if (mShade <= 0.0f) return;
-  g->SetColor(vantor::Color(0, 0, 0, int(mShade)));
-  g->FillRect(0, 0, 800, 600);
+  mShade.Draw(g);
 }
 
 }  // namespace zorvik

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "game/meta/screen_shade.h"
 #include "game/play/base_board.h"
 
 namespace vantor {
@@ -74,7 +75,7 @@ class CMenuBoard final : public CBaseBoard {
   float GetSurvivalOffset(SurvivalPart part) const { return mSurvival[size_t(part)]; }
   float GetBoardOffset() const { return mBoardOffset; }
   float GetPanelAlpha() const { return mPanelAlpha; }
-  float GetShade() const { return mShade; }
+  float GetShade() const { return mShade.Get(); }
   int GetHighlightRow() const { return mHighlightRow; }
   vantor::ButtonWidget* GetButton(int id) const;
 
@@ -119,7 +120,7 @@ class CMenuBoard final : public CBaseBoard {
   float mBoardOffset = kBoardOut;
   float mBoardSpeed = 0.0f;
   float mPanelAlpha = 0.0f;
-  float mShade = 0.0f;
+  CScreenShade mShade;
   bool mShowSoundPlayed = false;
   std::array<bool, 3> mUnlocked{};
   // A survival game just ended, to be highlighted in its table.

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/app/vantor_app_base.h"
 #include "engine/font/image_font.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
@@ -20,8 +19,6 @@ namespace {
 constexpr float kTick = 0.01f;
 constexpr float kLettersPerSecond = 30.0f;
 constexpr float kHintStep = 5.0f;
-constexpr float kShadeStep = 2.3f;
-constexpr float kShadeMax = 110.0f;
 constexpr float kCloudStep = 0.00005f;
 constexpr float kPictureFadeStep = 0.01f;
 constexpr int kEscape = 27;
@@ -32,12 +29,6 @@ constexpr float kSlideBrake = 160.0f;
 constexpr float kSlideAcceleration = 0.03f;
 constexpr const char* kParts = "images/mainmenu/story_menuparts/";
 constexpr const char* kTurnSound = "sounds/interface/023_spell_book_list";
-constexpr int kShadedDialogs[] = {DIALOG_OPTIONS, DIALOG_PROFILE_MANAGER, DIALOG_CREATE_PROFILE,
-                                  DIALOG_DELETE_PROFILE, DIALOG_CREDITS};
-
-bool IsAppActive() {
-  return vantor::gVantorApp == nullptr || vantor::gVantorApp->mActive;
-}
 
 void DrawWithAlpha(vantor::Graphics* g, vantor::Image* image, int x, int y, float alpha) {
   if (image == nullptr || alpha <= 0.0f) return;
@@ -84,11 +75,10 @@ size_t CStoryBoardBase::GetVisibleLength() const {
 void CStoryBoardBase::Update() {
   CBaseBoard::Update();
   MarkDirty();
-  if (!IsAppActive()) return;
+  if (!IsScreenActive()) return;
 
-  const bool shaded = std::any_of(std::begin(kShadedDialogs), std::end(kShadedDialogs),
-                                  [this](int id) { return mServices.IsDialogOpen(id); });
-  mShade = std::clamp(mShade + (shaded ? kShadeStep : -kShadeStep), 0.0f, kShadeMax);
+  mShade.Update(mServices, {DIALOG_OPTIONS, DIALOG_PROFILE_MANAGER, DIALOG_CREATE_PROFILE, DIALOG_DELETE_PROFILE,
+                           DIALOG_CREDITS});
   UpdatePicture();
 
   if (mCommand == "to_game") {
@@ -192,9 +182,7 @@ void CStoryBoardBase::DrawOnTop(vantor::Graphics* g, int priority) {
     CBaseBoard::DrawOnTop(g, priority);
     return;
   }
-  if (mShade <= 0.0f) return;
-  g->SetColor(vantor::Color(0, 0, 0, int(mShade)));
-  g->FillRect(0, 0, 800, 600);
+  mShade.Draw(g);
 }
 
 CStoryBoard::CStoryBoard(std::string fileName, CGameServices& services)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/meta/screen_shade.h"
 #include "game/play/base_board.h"
 
 namespace vantor {
@@ -77,7 +78,7 @@ class CStoryBoardBase : public CBaseBoard {
   float mHintAlpha = 0.0f;
   bool mTyping = false;
   std::string mCommand;
-  float mShade = 0.0f;
+  CScreenShade mShade;
 };
 
 class CStoryBoard final : public CStoryBoardBase {
