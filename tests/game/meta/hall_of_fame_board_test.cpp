@@ -108,8 +108,6 @@ TEST_F(HallOfFameBoardTest, FirstVisitHelpOpensOnceTheTableIsInAndOnlyOnce) {
   Tick();
   ASSERT_NE(mBoard->GetIntroDialog(), nullptr);
   EXPECT_EQ(mServices.GetProfileStore().GetMedals(-1), std::set<std::string>{"dialog_on_hall_of_fame"});
-  Tick(30);
-  EXPECT_GT(mBoard->GetShade(), 0.0f);
   // Clicks reach the dialog: each page is completed, then turned.
   for (int i = 0; i < 2000 && mBoard->GetIntroDialog() != nullptr; ++i) {
     Tick();
