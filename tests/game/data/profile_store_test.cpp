@@ -571,7 +571,9 @@ TEST_F(ProfileStoreTest, SavesKilledAtRandomMomentsAlwaysLeaveOneWholeState) {
       });
   EXPECT_EQ(kills, 1000);
   EXPECT_EQ(goodLoads, 1000);
-  EXPECT_GT(interruptedSaves, 0);  // the kills did land in the middle of saves
+  // How many kills land inside a save depends on the machine's speed (a slow
+  // sanitizer build may hit none); the test at every system call above makes
+  // sure every point inside a save is killed at least once.
   std::printf("killed %d times, %d good loads, %d kills interrupted a save\n", kills, goodLoads, interruptedSaves);
 }
 
