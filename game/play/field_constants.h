@@ -1,11 +1,11 @@
-// The length of one logic tick: every play timer advances by TICK_SECONDS per
-// update. Where the playing field sits on the board comes from the shared
-// field geometry, so both can be included together.
+// Where the playing field sits on the 800 x 600 board, and the length of one
+// logic tick: every play timer advances by TICK_SECONDS per update.
 #pragma once
 
-#include "game/data/field_geometry.h"
-
 namespace zorvik {
+
+inline constexpr int FIELD_ORIGIN_X = 120;
+inline constexpr int FIELD_ORIGIN_Y = -40;
 
 inline constexpr float TICK_SECONDS = 0.01f;
 
