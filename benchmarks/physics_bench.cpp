@@ -18,7 +18,7 @@
 
 namespace {
 
-using zorvik::BrickGrid;
+using zorvik::BrickPlaces;
 using zorvik::CBrickPlace;
 
 constexpr int kBalls = 40;
@@ -88,7 +88,7 @@ struct GameField {
       for (size_t i = 0; i + 1 < wall.size(); ++i)
         walls->AddSegment(wall[i], wall[i + 1], 0.0f, 0.0f, kFriction);
     }
-    for (const CBrickPlace& place : BrickGrid(zorvik::BOARD_SIZE_BIG, 1)) {
+    for (const CBrickPlace& place : BrickPlaces(zorvik::BOARD_SIZE_BIG, 1)) {
       zorvik::PhysicsObject* brick = world.CreateStaticBody();
       for (const auto& [a, b] : BrickEdges()) brick->AddSegment(a, b, 0.0f, 0.0f, kFriction);
       brick->SetPosition(cpv(place.mX, place.mY));
@@ -139,7 +139,7 @@ struct BareField {
       for (size_t i = 0; i + 1 < wall.size(); ++i)
         AddShape(cpSegmentShapeNew(walls, wall[i], wall[i + 1], 0));
     }
-    for (const CBrickPlace& place : BrickGrid(zorvik::BOARD_SIZE_BIG, 1)) {
+    for (const CBrickPlace& place : BrickPlaces(zorvik::BOARD_SIZE_BIG, 1)) {
       cpBody* brick = Keep(cpBodyNewStatic());
       cpBodySetPosition(brick, cpv(place.mX, place.mY));
       cpBodySetAngle(brick, BrickAngle(place));

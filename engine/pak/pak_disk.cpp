@@ -81,6 +81,13 @@ PakFile* DiskOpen(const char* name, const char* mode) {
   // with that character in its name instead of one inside the folder.
   std::FILE* file = std::fopen(MapDiskPath(name).c_str(), mode);
   if (file == nullptr) return nullptr;
+  // A folder opens for reading on Linux and then reports a size of nearly
+  // 2^63; a pipe or device never ends. Only plain files are the game's files.
+  struct stat info;
+  if (::fstat(::fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
+    std::fclose(file);
+    return nullptr;
+  }
   auto* handle = new PakFile;
   handle->mDisk = file;
   return handle;

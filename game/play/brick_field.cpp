@@ -38,7 +38,7 @@ CGridShape GridShape(BoardSize size, int levelNumber) {
 
 }  // namespace
 
-std::vector<CBrickPlace> BrickGrid(BoardSize size, int levelNumber) {
+std::vector<CBrickPlace> BrickPlaces(BoardSize size, int levelNumber) {
   const CGridShape shape = GridShape(size, levelNumber);
   std::vector<CBrickPlace> places;
   auto addLines = [&](int first, int count, int bricks, float firstX) {
@@ -58,7 +58,7 @@ CBrickField::CBrickField(CBrickHost& host, Physics& world)
     : mHost(host), mWorld(world), mArt(host.GetServices()) {}
 
 void CBrickField::Build(BoardSize size, int levelNumber) {
-  for (const CBrickPlace& place : BrickGrid(size, levelNumber)) {
+  for (const CBrickPlace& place : BrickPlaces(size, levelNumber)) {
     mBricks.push_back(
         std::make_unique<CBrick>(place.mColumn, place.mLine, place.mX, place.mY, mWorld, mHost, mArt));
     mBricks.back()->mId = place.mLine;

@@ -23,7 +23,7 @@ struct CBrickPlace {
 
 // The grid of a field size in creation order; on the big field of level 35
 // the two lowest lines are left out.
-std::vector<CBrickPlace> BrickGrid(BoardSize size, int levelNumber);
+std::vector<CBrickPlace> BrickPlaces(BoardSize size, int levelNumber);
 
 // The answer to a click: the brick that took it, and whether it stood at rest
 // before (the board then throws "brick_switch" particles under it).

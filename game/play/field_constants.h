@@ -1,11 +1,11 @@
-// Where the playing field sits on the 800 x 600 board, and the length of one
-// logic tick: every play timer advances by TICK_SECONDS per update.
+// The length of one logic tick: every play timer advances by TICK_SECONDS per
+// update. Where the playing field sits on the board comes from the shared
+// field geometry, so both can be included together.
 #pragma once
 
-namespace zorvik {
+#include "game/data/field_geometry.h"
 
-inline constexpr int FIELD_ORIGIN_X = 120;
-inline constexpr int FIELD_ORIGIN_Y = -40;
+namespace zorvik {
 
 inline constexpr float TICK_SECONDS = 0.01f;
 

@@ -24,5 +24,17 @@ TEST(PakFile, ReadsWholeDiskFileWithoutArchive) {
   EXPECT_TRUE(bytes.empty());
 }
 
+// A name that reaches a folder or a device is no file of the game's: reading
+// one whole used to ask for the folder's absurd size at once.
+TEST(PakFile, FoldersAndDevicesDoNotOpen) {
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  for (const std::string& name : {folder, folder + "/", std::string("/"), std::string("/dev/zero")}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(PakOpen(name.c_str(), "rb"), nullptr);
+    std::vector<uint8_t> bytes;
+    EXPECT_FALSE(PakReadWholeFile(name, bytes));
+  }
+}
+
 }  // namespace
 }  // namespace vantor

@@ -397,22 +397,22 @@ TEST_F(BrickTest, DrawsIcingThenCracksThenNothing) {
   EXPECT_EQ(CentrePixel(canvas), kBrickColour);
 }
 
-TEST(BrickGrid, SizesAndPlaces) {
-  EXPECT_EQ(BrickGrid(BOARD_SIZE_BIG, 1).size(), 41u);
-  EXPECT_EQ(BrickGrid(BOARD_SIZE_MEDIUM, 1).size(), 32u);
-  EXPECT_EQ(BrickGrid(BOARD_SIZE_SMALL, 1).size(), 25u);
-  EXPECT_EQ(BrickGrid(BOARD_SIZE_BIG, 35).size(), 32u);
-  EXPECT_EQ(BrickGrid(BOARD_SIZE_SMALL, 35).size(), 25u);
+TEST(BrickPlaces, SizesAndPlaces) {
+  EXPECT_EQ(BrickPlaces(BOARD_SIZE_BIG, 1).size(), 41u);
+  EXPECT_EQ(BrickPlaces(BOARD_SIZE_MEDIUM, 1).size(), 32u);
+  EXPECT_EQ(BrickPlaces(BOARD_SIZE_SMALL, 1).size(), 25u);
+  EXPECT_EQ(BrickPlaces(BOARD_SIZE_BIG, 35).size(), 32u);
+  EXPECT_EQ(BrickPlaces(BOARD_SIZE_SMALL, 35).size(), 25u);
 
   // Even lines first, then odd ones shifted right by half a brick.
-  const std::vector<CBrickPlace> big = BrickGrid(BOARD_SIZE_BIG, 1);
+  const std::vector<CBrickPlace> big = BrickPlaces(BOARD_SIZE_BIG, 1);
   EXPECT_EQ(big[0].mLine, 0);
   EXPECT_FLOAT_EQ(big[0].mX, 240.0f);
   EXPECT_FLOAT_EQ(big[0].mY, 80.0f);
   EXPECT_EQ(big[25].mLine, 1);
   EXPECT_FLOAT_EQ(big[25].mX, 280.0f);
   EXPECT_FLOAT_EQ(big[25].mY, 120.0f);
-  const std::vector<CBrickPlace> small = BrickGrid(BOARD_SIZE_SMALL, 1);
+  const std::vector<CBrickPlace> small = BrickPlaces(BOARD_SIZE_SMALL, 1);
   EXPECT_FLOAT_EQ(small.back().mX, 120 + 200 + 160.0f);
   EXPECT_FLOAT_EQ(small.back().mY, -40 + 160 + 40 * 5.0f);
 }
