@@ -450,6 +450,18 @@ void CBrick::DrawBrick(vantor::Graphics* g, float x, float y) const {
   if (mFrozen || mAutoFrozen) DrawIce(g, x, y);
 }
 
+void CBrick::DrawGlow(vantor::Graphics* g, float alpha, float shakeX, float shakeY) const {
+  if (mImage == nullptr || alpha <= 0.0f) return;
+  const float left = mX + shakeX - float(mImage->GetWidth()) / 2.0f;
+  const float top = mY + shakeY - float(mImage->GetHeight()) / 2.0f;
+  g->SetColorizeImages(true);
+  g->SetColor(vantor::Color(255, 255, 255, int(std::min(255.0f, alpha))));
+  g->SetDrawMode(vantor::DRAWMODE_ADDITIVE);
+  g->DrawImageRotatedF(mImage, left, top, -mAngle);
+  g->SetDrawMode(vantor::DRAWMODE_NORMAL);
+  g->SetColorizeImages(false);
+}
+
 // The icing flip-book holds its last frame; from the first crack the cracked
 // picture of the stage stands in, and once the ice has broken nothing shows.
 void CBrick::DrawIce(vantor::Graphics* g, float x, float y) const {

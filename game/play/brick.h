@@ -55,6 +55,9 @@ class CBrick final {
   void Draw(vantor::Graphics* g, float slideOffset);
   // A mouse click at a board point; whether the brick took it.
   bool TryClick(float x, float y);
+  // The brick's picture once more, additively in white at `alpha` (0 to
+  // 255), as a help box draws over the brick it teaches the player to turn.
+  void DrawGlow(vantor::Graphics* g, float alpha, float shakeX, float shakeY) const;
   // The magnet ball's swing: ignored while locked, icing or iced.
   void ForceSwitch();
 

@@ -38,6 +38,7 @@
 #include "game/play/physics_listener.h"
 #include "game/play/spell_hints.h"
 #include "game/play/tube.h"
+#include "game/play/tutorial_dialog.h"
 #include "game/services/game_services.h"
 
 namespace zorvik {
@@ -88,6 +89,7 @@ class CGameBoard final : public CBaseBoard,
                          public CBallHost,
                          public CBrickHost,
                          public CFlyBeeHost,
+                         public CSmallDialogHost,
                          public CResultListener {
  public:
   static constexpr int kStartLives = 3;
@@ -154,9 +156,14 @@ class CGameBoard final : public CBaseBoard,
   bool IsGoalReached() const;
   void StartWinBanner();
 
-  // Tutorial dialogs: remember the state and switch to the dialog state.
-  void ShowDialog(const std::string& file);
-  void ShowSmallDialog(int textNumber);
+  // Tutorial dialogs: remember the state, replace any open dialog and switch
+  // to the dialog state. The dialog is returned so that the caller can give
+  // it an arrow or a place.
+  CDialog* ShowDialog(const std::string& file);
+  CSmallDialog* ShowSmallDialog(int textNumber);
+  const CBaseDialog* GetDialog() const { return mDialog.get(); }
+  // Where a click reaches the open dialog: the brick help wants its brick.
+  CMotionPoint GetDialogClickPoint() const;
 
   CParticleSystem* SpawnOver(const std::string& name, float x, float y);
   CParticleSystem* SpawnUnder(const std::string& name, float x, float y);
@@ -355,6 +362,26 @@ class CGameBoard final : public CBaseBoard,
   void ShowBossVictory();
   CGameResult ResultOf(CResultKind kind) const;
   void EnterDialogState();
+  // The tutorial of the first two levels (the stages, their timers and the
+  // highlights that point at the parts of the screen being explained).
+  bool IsTutorialLevel() const;
+  void UpdateTutorial();
+  void UpdateTutorialIntro();
+  void UpdateTutorialHighlights();
+  void GiveTutorialSlotSpells(float before, const float (&times)[3], const char* const (&spells)[6]);
+  void OnTutorialBallGone();
+  void OnTutorialSpellArrived();
+  // False when the tutorial holds the spell buttons back.
+  bool OnTutorialSpellButton();
+  void OnTutorialGoalReached();
+  void DrawTutorialPanels(vantor::Graphics* g) const;
+  void DrawTutorialOnTop(vantor::Graphics* g) const;
+  // CSmallDialogHost: the brick help reaches the field behind it.
+  CBrick* FindBrickNear(float x, float y, float radius) const override;
+  void ClickBrickFromHelp(CBrick& brick) override;
+  void RunPlayBehindHelp() override;
+  float GetHelpShakeX() const override { return mShake.mX; }
+  float GetHelpShakeY() const override { return mShake.mY; }
   void StartLeaving();
   void FinishLeaving();
   void CloseTowardsMap();
@@ -500,6 +527,20 @@ class CGameBoard final : public CBaseBoard,
   float mGoalNoteTimer = 0.0f;
   float mGoalNoteAlpha = 0.0f;
   std::string mTutorialStage;
+  std::unique_ptr<CBaseDialog> mDialog;
+  std::unique_ptr<CBaseDialog> mRetiredDialog;
+  float mTutorialTimer = 0.0f;  // seconds into the current stage's script
+  bool mDialog7Shown = false;
+  bool mNextDropSoon = false;   // a stage asked for the next drop half a second on
+  // Opacities (0 to 255) of the tutorial's hint panels 71, 72 and 76 and of
+  // the highlights; a pulsing one turns at 0 and 255.
+  float mTutorialHints[3] = {0.0f, 0.0f, 0.0f};
+  struct CPulse {
+    float mValue = 0.0f;
+    float mDirection = 1.0f;
+  };
+  CPulse mSlotHighlight, mSpellFrameHighlight, mBottomHighlight, mSpellButtonHighlight, mBookHighlight;
+  float mTutorialArrowFrame = 0.0f;
   std::unique_ptr<CHud> mHud;
   std::unique_ptr<CCornerButtons> mCornerButtons;
   float mDimming = 0.0f;     // the veil's opacity while a dialog is up

@@ -206,9 +206,12 @@ void CGameBoard::OnBallCollected(CBall& ball, bool playSound, float multiplier) 
     mLevelDone = true;
     mServices.PlayMusic("sounds/interface/win_melody.ogg");
   }
+  OnTutorialGoalReached();
+  OnTutorialBallGone();
 }
 
 void CGameBoard::OnBallLost(CBall& ball, bool wrongBasket) {
+  OnTutorialBallGone();
   if (ball.IsCoin()) {
     AddFloatingText(ball.GetX(), ball.GetY(), mServices.GetText(kTextCoinLost));
     mServices.PlaySoundFile("sounds/interface/038_coin_death");

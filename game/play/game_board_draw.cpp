@@ -44,6 +44,7 @@ void CGameBoard::DrawOnTop(vantor::Graphics* g, int priority) {
   mWinBanner->Draw(g);
   mHud->DrawDimming(g, mDimming);
   DrawSpellsOnTop(g);
+  DrawTutorialOnTop(g);
 }
 
 void CGameBoard::DrawPlayPicture(vantor::Graphics* g) {
@@ -57,6 +58,7 @@ void CGameBoard::DrawPlayPicture(vantor::Graphics* g) {
   DrawSpells(g);
   mHud->DrawHud(g, GetHudValues());
   DrawBossBottle(g, 0.0f);
+  DrawTutorialPanels(g);
   mEffects->DrawEffects(g, mShake.mX, mShake.mY);
   vantor::ImageFont* scores = mServices.GetFont(CGameFont::Scores);
   vantor::Image* death = mServices.GetImage("images/effects/wow_text/death_text");

@@ -60,6 +60,9 @@ uint64_t CGameBoard::HashField() const {
   hash.Add(mBombDropsLeft);
   hash.Add(mLifeGainFrame);
   hash.Add(mLifeLossFrame);
+  hash.Add(mTutorialStage);
+  hash.Add(mTutorialTimer);
+  hash.Add(mDialog7Shown);
   for (const auto& [colour, count] : mCollected) {
     hash.Add(colour);
     hash.Add(count);

@@ -59,6 +59,9 @@ void CGameBoard::MouseDown(int x, int y, int signedClicks) {
     case CBoardState::ChangeBasket:
       ClickChangeBasket(x, y);
       break;
+    case CBoardState::Dialog:
+      if (mDialog != nullptr) mDialog->Click(x, y);
+      break;
     default:
       break;
   }

@@ -220,21 +220,4 @@ void CGameBoard::OnOptionsClosed() {
   if (mState == CBoardState::Options) mState = CBoardState::OptionsClosed;
 }
 
-// The tutorial's dialog classes are not on the board yet, so every dialog
-// behaves as one whose file is missing: it closes at once, and the board
-// returns to the state it interrupted.
-void CGameBoard::ShowDialog(const std::string& /*file*/) {
-  EnterDialogState();
-}
-
-void CGameBoard::ShowSmallDialog(int /*textNumber*/) {
-  EnterDialogState();
-}
-
-void CGameBoard::EnterDialogState() {
-  if (mState != CBoardState::Dialog) mReturnState = mState;
-  mState = CBoardState::Dialog;
-  mServices.SetCursor(CGameCursor::Pointer);
-}
-
 }  // namespace zorvik

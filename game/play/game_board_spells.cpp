@@ -96,6 +96,7 @@ void CGameBoard::OnSpellButtonClicked(int id) {
   if (index < 0 || mClosing || mOutcome != CLevelOutcome::None) return;
   if (mState != CBoardState::Play || IsWinBannerRunning()) return;
   if (!mSpellBar->IsShown(index) || mSpellBar->GetOpacity(index) != 255.0f) return;
+  if (!OnTutorialSpellButton()) return;
   ++mSpellsUsed;
   const std::string spell = mSpellBar->GetSpell(index);
   const CMotionPoint at = mSpellBar->GetPosition(index);
@@ -273,7 +274,7 @@ void CGameBoard::UpdateSpellsInField() {
       mSlotParticles.push_back(SpawnParticles("enable_bonus_slot", slot->GetCentreX(), slot->GetCentreY()));
     }
   }
-  mSpellBar->UpdateFlights();
+  if (!mSpellBar->UpdateFlights().empty()) OnTutorialSpellArrived();
 }
 
 void CGameBoard::DrawSpells(vantor::Graphics* g) const {

@@ -47,7 +47,6 @@ constexpr float kBrickClickHammerDown = 0.2f;
 constexpr float kWaterFramesPerTick = 25.0f * kTick;
 constexpr float kDimmingStep = 2.3f;
 constexpr float kDimmingMost = 110.0f;
-constexpr const char* kTutorialLevelFile = "data/levels/level_1.xml";
 
 bool IsApplicationActive() {
   return vantor::gVantorApp == nullptr || vantor::gVantorApp->mActive;
@@ -135,7 +134,7 @@ void CGameBoard::PlaceCornerButtons() {
 // The screen darkens behind the application's dialogs and the board's own.
 void CGameBoard::UpdateDimming() {
   bool dim = mState == CBoardState::Dialog || mState == CBoardState::SpecialSpell ||
-             (mFileName == kTutorialLevelFile && mTutorialStage == "need_enable_bonus_slots");
+             (IsTutorialLevel() && mTutorialStage == "need_enable_bonus_slots");
   for (int id : kDimmingDialogIds) dim = dim || mServices.IsDialogOpen(id);
   mDimming = std::clamp(mDimming + (dim ? kDimmingStep : -kDimmingStep), 0.0f, kDimmingMost);
 }
@@ -148,6 +147,8 @@ void CGameBoard::UpdateLayerList(std::vector<CParticleSystem*>& list) {
 
 void CGameBoard::UpdateIntro() {
   mIntroWait += kTick;
+  UpdateTutorialIntro();
+  if (mState != CBoardState::Intro) return;
   if (mIntroWait < kIntroWait) return;
   if (!mIntroDialogChecked) {
     mIntroDialogChecked = true;
@@ -178,12 +179,6 @@ void CGameBoard::UpdateIntro() {
   mState = CBoardState::Play;
 }
 
-void CGameBoard::UpdateDialogState() {
-  // The tutorial dialogs come with their own classes; until one is open the
-  // board goes straight back to what it was doing.
-  mState = mReturnState;
-}
-
 void CGameBoard::UpdateOptionsClosed() {
   if (mServices.IsDialogOpen(kOptionsDialogId)) return;
   const std::string command = std::exchange(mCommand, std::string());
@@ -210,6 +205,9 @@ void CGameBoard::UpdatePlay() {
   if (mLevel.mSurvive && mStartBanner->IsStarted() && mServices.IsDialogOpen(10)) mStartBanner->Update();
   UpdateFireworks();
   if (mPaused) return;
+  const bool behindHelp = mState == CBoardState::Dialog;
+  UpdateTutorial();
+  if (!behindHelp && mState == CBoardState::Dialog) return;
 
   if (mLevel.mSurvive && mScore >= mLevel.mNextStagePoints) ApplySurvivalStage(false);
   mStartBanner->Update();
@@ -303,6 +301,8 @@ void CGameBoard::RunField() {
 }
 
 void CGameBoard::UpdateTimeScale() {
+  // The tutorial brings everything to a halt before its brick help.
+  if (IsTutorialLevel() && mTutorialStage == "was_cotact_with_brick") return;
   float target = 1.0f;
   float step = kScaleStep;
   if (mSlowMotionTimer < kSlowMotionTime) {

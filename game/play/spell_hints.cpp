@@ -28,24 +28,27 @@ void CSpellHints::Update(CSpellHint active, CGameServices& services) {
 }
 
 void CSpellHints::Draw(vantor::Graphics* g, CGameServices& services) const {
-  vantor::Image* frame = services.GetImage("images/hud/dialogs/help_frame");
-  vantor::ImageFont* font = services.GetFont(CGameFont::Dialogs);
   for (int i = 0; i < int(CSpellHint::Count); ++i) {
-    if (mValues[i] <= 0.0f || frame == nullptr) continue;
-    const int alpha = int(mValues[i]);
-    const int left = 400 - frame->GetWidth() / 2;
-    g->SetColorizeImages(true);
-    g->SetColor(vantor::Color(255, 255, 255, alpha));
-    g->DrawImage(frame, left, kTop);
-    g->SetColorizeImages(false);
-    if (font == nullptr) continue;
-    const std::wstring text = services.GetText(kTexts[i]);
-    const int width = frame->GetWidth() - 2 * kTextInset;
-    const int height = vantor::MeasureWrappedText(font, width, text);
-    g->SetFont(font);
-    g->DrawWrappedText(text, vantor::Rect(left + kTextInset, kTop + (frame->GetHeight() - height) / 2, width, height),
-                       -1, 0);
+    if (mValues[i] > 0.0f) DrawPanel(g, services, kTexts[i], mValues[i]);
   }
+}
+
+void CSpellHints::DrawPanel(vantor::Graphics* g, CGameServices& services, int text, float alpha) {
+  vantor::Image* frame = services.GetImage("images/hud/dialogs/help_frame");
+  if (frame == nullptr || alpha <= 0.0f) return;
+  const int left = 400 - frame->GetWidth() / 2;
+  g->SetColorizeImages(true);
+  g->SetColor(vantor::Color(255, 255, 255, int(alpha)));
+  g->DrawImage(frame, left, kTop);
+  g->SetColorizeImages(false);
+  vantor::ImageFont* font = services.GetFont(CGameFont::Dialogs);
+  if (font == nullptr) return;
+  const std::wstring words = services.GetText(text);
+  const int width = frame->GetWidth() - 2 * kTextInset;
+  const int height = vantor::MeasureWrappedText(font, width, words);
+  g->SetFont(font);
+  g->DrawWrappedText(words, vantor::Rect(left + kTextInset, kTop + (frame->GetHeight() - height) / 2, width, height),
+                     -1, 0);
 }
 
 }  // namespace zorvik

@@ -23,6 +23,8 @@ class CSpellHints final {
   // One tick; `active` is the hint whose state the board is in, or Count.
   void Update(CSpellHint active, CGameServices& services);
   void Draw(vantor::Graphics* g, CGameServices& services) const;
+  // One paper panel at the top of the screen with game text `text`.
+  static void DrawPanel(vantor::Graphics* g, CGameServices& services, int text, float alpha);
   float Get(CSpellHint hint) const { return mValues[int(hint)]; }
 
  private:

@@ -11,6 +11,7 @@
 #include "engine/graphics/image.h"
 #include "engine/util/random.h"
 #include "game/data/xml_tree.h"
+#include "game/play/brick.h"
 #include "game/services/game_services.h"
 
 namespace zorvik {
@@ -285,6 +286,96 @@ void CDialog::DrawPage(vantor::Graphics* g, CDialogPage& page, float alpha) {
     }
     ++index;  // the space or break the wrap swallowed
     baseline += kLineHeight;
+  }
+}
+
+CSmallDialog::CSmallDialog(CGameServices& services, CSmallDialogHost& host, int textNumber)
+    : mServices(services), mHost(host), mTextNumber(textNumber), mText(services.GetText(textNumber)) {
+  mServices.PlaySoundFile("sounds/interface/012_paper_show");
+  if (textNumber == kBrickHelpText) {
+    mArrowFrames.clear();
+    for (int n = 1; n <= 20; ++n) {
+      char path[96];
+      std::snprintf(path, sizeof path, "images/mainmenu/arrows/arrow_9/arrow_9_%.4i", n);
+      mArrowFrames.push_back(mServices.GetImage(path));
+    }
+    mArrowX = 305.0f;
+    mArrowY = 105.0f;
+  }
+}
+
+void CSmallDialog::SetArrow(const std::string& name, float x, float y) {
+  mArrowFrames.clear();
+  mArrowFrame = 0.0f;
+  for (int n = 1; n <= 25; ++n) {
+    char path[160];
+    std::snprintf(path, sizeof path, "images/mainmenu/arrows/%s/%s_%.4i", name.c_str(), name.c_str(), n);
+    vantor::Image* frame = mServices.GetImage(path);
+    if (frame == nullptr) break;
+    mArrowFrames.push_back(frame);
+  }
+  mArrowX = x;
+  mArrowY = y;
+}
+
+CBrick* CSmallDialog::FindHelpBrick() const {
+  return mHost.FindBrickNear(kBrickX, kBrickY, kBrickFindRadius);
+}
+
+bool CSmallDialog::Update() {
+  if (!mArrowFrames.empty()) {
+    mArrowFrame += 25.0f * kTick;
+    if (int(mArrowFrame) >= int(mArrowFrames.size())) mArrowFrame = 0.0f;
+  }
+  if (!mClosing) {
+    mFrameAlpha = std::min(255.0f, mFrameAlpha + kFrameStep);
+    mArrowAlpha = std::min(255.0f, mArrowAlpha + kFrameStep);
+    mPulse += mPulseDirection * kFrameStep;
+    if (mPulse >= 255.0f) {
+      mPulse = 255.0f;
+      mPulseDirection = -1.0f;
+    } else if (mPulse < 110.0f && mPulseDirection < 0.0f) {
+      mPulseDirection = 1.0f;
+    }
+    mPulse = std::clamp(mPulse, 0.0f, 255.0f);
+    return false;
+  }
+  mArrowAlpha = std::max(0.0f, mArrowAlpha - kFadeOutStep);
+  mPulse = std::max(0.0f, mPulse - kFadeOutStep);
+  if (mTextNumber == kBrickHelpText && FindHelpBrick() != nullptr) mHost.RunPlayBehindHelp();
+  if (mArrowAlpha > 0.0f) return false;
+  mFrameAlpha = std::max(0.0f, mFrameAlpha - kFadeOutStep);
+  return mFrameAlpha == 0.0f;
+}
+
+void CSmallDialog::Click(int x, int y) {
+  if (mClosing) return;
+  if (mTextNumber != kBrickHelpText) {
+    if (mFrameAlpha >= 255.0f) mClosing = true;
+    return;
+  }
+  if (std::hypot(float(x) - kBrickX, float(y) - kBrickY) > kBrickClickRadius) return;
+  mClosing = true;
+  if (CBrick* brick = FindHelpBrick()) mHost.ClickBrickFromHelp(*brick);
+}
+
+void CSmallDialog::Draw(vantor::Graphics* g) {
+  vantor::Image* frame = mServices.GetImage("images/hud/dialogs/help_frame");
+  DrawTinted(g, frame, mX, mY, mFrameAlpha);
+  if (!mArrowFrames.empty()) DrawTinted(g, mArrowFrames[size_t(mArrowFrame)], mArrowX, mArrowY, mArrowAlpha);
+  vantor::Font* font = mServices.GetFont(CGameFont::Dialogs);
+  if (font != nullptr && mFrameAlpha > 0.0f) {
+    const int width = (frame != nullptr ? frame->GetWidth() : 300) - 50;
+    g->SetFont(font);
+    g->SetColor(vantor::Color(255, 255, 255, int(mFrameAlpha)));
+    int baseline = int(mY) + 31;
+    for (const std::wstring& line : WrapLines(font, mText, width)) {
+      g->DrawString(line, int(mX) + 25, baseline);
+      baseline += kLineHeight;
+    }
+  }
+  if (mTextNumber == kBrickHelpText && mPulse > 0.0f) {
+    if (CBrick* brick = FindHelpBrick()) brick->DrawGlow(g, mPulse, mHost.GetHelpShakeX(), mHost.GetHelpShakeY());
   }
 }
 

@@ -2,7 +2,8 @@
 // pages that write themselves out letter by letter in a paper frame, each
 // waiting for a click; after the last page the dialog fades out and reports
 // that it has finished, so its owner deletes it. Levels, bosses and the hall
-// of fame open them by file ("data/dialogs/...").
+// of fame open them by file ("data/dialogs/..."). A small help box shows one
+// game text, and the brick help among them makes the player turn a brick.
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@ class Image;
 
 namespace zorvik {
 
+class CBrick;
 class CImageCache;
 class CGameServices;
 
@@ -100,6 +102,62 @@ class CDialog final : public CBaseDialog {
   float mHintAlpha = 0.0f;
   bool mClosing = false;
   bool mWriting = false;
+};
+
+// What the brick help reaches on the board behind it.
+class CSmallDialogHost {
+ public:
+  virtual CBrick* FindBrickNear(float x, float y, float radius) const = 0;
+  // The player turns the brick through the help box as with a click on it.
+  virtual void ClickBrickFromHelp(CBrick& brick) = 0;
+  // The game goes on behind the fading help once the brick was turned.
+  virtual void RunPlayBehindHelp() = 0;
+  virtual float GetHelpShakeX() const = 0;
+  virtual float GetHelpShakeY() const = 0;
+
+ protected:
+  ~CSmallDialogHost() = default;
+};
+
+class CSmallDialog final : public CBaseDialog {
+ public:
+  // The help that teaches turning a brick: it points at the brick near
+  // (360, 115) and closes only when that brick is clicked.
+  static constexpr int kBrickHelpText = 70;
+  static constexpr float kBrickX = 360.0f;
+  static constexpr float kBrickY = 115.0f;
+  static constexpr float kBrickClickRadius = 23.0f;
+  static constexpr float kBrickFindRadius = 10.0f;
+
+  CSmallDialog(CGameServices& services, CSmallDialogHost& host, int textNumber);
+
+  void Draw(vantor::Graphics* g) override;
+  bool Update() override;
+  void Click(int x, int y) override;
+
+  // Arrow frames "images/mainmenu/arrows/NAME/NAME_%.4i" from 1 up to the
+  // first that does not exist (at most 25), shown at (x, y).
+  void SetArrow(const std::string& name, float x, float y);
+
+  int GetTextNumber() const { return mTextNumber; }
+  bool IsClosing() const { return mClosing; }
+  bool HasArrow() const { return !mArrowFrames.empty(); }
+  float GetPulse() const { return mPulse; }
+
+ private:
+  CBrick* FindHelpBrick() const;
+
+  CGameServices& mServices;
+  CSmallDialogHost& mHost;
+  int mTextNumber;
+  std::wstring mText;
+  bool mClosing = false;
+  std::vector<vantor::Image*> mArrowFrames;
+  float mArrowFrame = 0.0f;
+  float mArrowX = 0.0f;
+  float mArrowY = 0.0f;
+  float mPulse = 0.0f;
+  float mPulseDirection = 1.0f;
 };
 
 }  // namespace zorvik

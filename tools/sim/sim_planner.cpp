@@ -187,7 +187,13 @@ void CPlanField::Search(int index, int arrival, const CPlanGoal& goal, bool care
       }
     } else {
       const int next = Below(index, lean);
-      if (next >= 0) Search(next, arrival + mTicksPerLine, goal, careful, road, stepCost, best);
+      if (next >= 0) {
+        Search(next, arrival + mTicksPerLine, goal, careful, road, stepCost, best);
+      } else if (goal.mWall && stepCost < best.mCost) {
+        best.mReaches = true;
+        best.mSteps = road;
+        best.mCost = stepCost;
+      }
     }
     road.pop_back();
   }
@@ -216,6 +222,10 @@ CPlanGoal GoalFor(const zorvik::CGameBoard& board, const zorvik::CBall& ball) {
     if (std::find(row.begin(), row.end(), kind) != row.end()) goal.mExits.push_back(centre(kind));
   } else if (ball.IsCoin() || kind == "key") {
     for (const std::string& colour : row) goal.mExits.push_back(centre(colour));
+  }
+  if (ball.IsCoin() && board.GetTutorialStage() == "need_collect_bonus") {
+    goal.mExits.clear();
+    goal.mWall = true;
   }
   if (kind == "key") {
     for (const zorvik::CBrick* brick : board.GetBrickField().GetLockedBricks()) {

@@ -46,6 +46,9 @@ struct CPlanGoal {
   // Any padlock will do: a coloured ball that cannot reach its basket dies
   // there without costing a life, and comes again.
   bool mAnyPadlock = false;
+  // Off the side of the lines onto the wall, where the bonus slots' arrows
+  // catch it: how the first level's tutorial wants its first coin played.
+  bool mWall = false;
 };
 
 struct CPlanStep {

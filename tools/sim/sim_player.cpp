@@ -78,7 +78,7 @@ class CAutoPlayer final : public CSimPlayer {
       const int start = field.NextBrick(*ball);
       if (start < 0) continue;
       const CPlanGoal goal = GoalFor(board, *ball);
-      if (goal.mExits.empty() && goal.mBrick == nullptr) continue;
+      if (goal.mExits.empty() && goal.mBrick == nullptr && !goal.mWall) continue;
       const int arrival = field.ArrivalTicks(*ball, start);
       CPlan plan = field.Plan(start, arrival, goal, mStyle.mCareful);
       if (!plan.mReaches && mStyle.mSacrifice && zorvik::CBall::IsColourBall(ball->GetKind())) {
@@ -100,13 +100,16 @@ class CAutoPlayer final : public CSimPlayer {
     }
     for (const zorvik::CBrick* brick : wanted) Click(*brick, tick);
     FreeStuckBalls(board, tick);
-    if (mStyle.mSpells) UseSpells(board, tick, danger);
+    // The first level's tutorial waits for a spell to be used on a ball.
+    const bool tutorialWantsSpell = board.GetTutorialStage() == "need_use_bonus" && !balls.empty();
+    if (mStyle.mSpells || tutorialWantsSpell) UseSpells(board, tick, danger, tutorialWantsSpell);
   }
 
   // Simple and sensible: a lost life is taken back in time, balls that
   // cannot be steered home are collected or slowed down, a padlock is opened
   // with a key and plenty of ice is hammered. Basket changes are left alone.
-  void UseSpells(const zorvik::CGameBoard& board, int tick, const std::vector<const zorvik::CBall*>& danger) {
+  void UseSpells(const zorvik::CGameBoard& board, int tick, const std::vector<const zorvik::CBall*>& danger,
+                 bool anySpell = false) {
     const bool lifeLost = mLives >= 0 && board.GetLives() < mLives;
     mLives = board.GetLives();
     if (tick - mLastSpellTick < kSpellPauseTicks) return;
@@ -138,6 +141,7 @@ class CAutoPlayer final : public CSimPlayer {
         aim = IcePoint(board, tick + 1);
         fire = aim.has_value();
       }
+      fire = fire || (anySpell && !aim);
       if (!fire) continue;
       CSimInput button;
       button.mKind = CSimInputKind::Button;
@@ -235,6 +239,19 @@ class CAutoPlayer final : public CSimPlayer {
 };
 
 }  // namespace
+
+void ReadDialogs(const zorvik::CGameBoard& board, int tick, std::vector<CSimInput>& inputs) {
+  constexpr int kReadTicks = 50;
+  const zorvik::CBaseDialog* dialog = board.GetDialog();
+  if (board.GetState() != zorvik::CBoardState::Dialog || dialog == nullptr) return;
+  if (dialog->mFrameAlpha < 255.0f || tick % kReadTicks != 0) return;
+  const zorvik::CMotionPoint at = board.GetDialogClickPoint();
+  CSimInput click;
+  click.mKind = CSimInputKind::Click;
+  click.mX = int(at.mX);
+  click.mY = int(at.mY);
+  inputs.push_back(click);
+}
 
 std::unique_ptr<CSimPlayer> MakeSimPlayer(const std::string& name, uint32_t seed) {
   if (name == "none") return std::make_unique<CNoPlayer>();

@@ -24,6 +24,11 @@ class CSimPlayer {
   virtual void Think(const zorvik::CGameBoard& board, int tick, std::vector<CSimInput>& inputs) = 0;
 };
 
+// Every player reads the board's dialogs: once one is fully shown it is
+// clicked twice a second where it listens (the brick help at its brick), so
+// pages are written out, turned and the dialog closed.
+void ReadDialogs(const zorvik::CGameBoard& board, int tick, std::vector<CSimInput>& inputs);
+
 // "none", "auto", "weak" or "strong"; none for any other name.
 std::unique_ptr<CSimPlayer> MakeSimPlayer(const std::string& name, uint32_t seed);
 

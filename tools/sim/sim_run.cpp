@@ -166,6 +166,7 @@ int RunSim(const CSimOptions& given, std::ostream& out, std::ostream& err, CSimR
       }
     } else {
       player->Think(*board, tick, inputs);
+      ReadDialogs(*board, tick, inputs);
     }
     for (CSimInput& input : inputs) {
       input.mTick = tick;

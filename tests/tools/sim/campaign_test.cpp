@@ -81,6 +81,7 @@ TEST_F(CampaignTest, FromTheMapIntoLevelTwoWonByTheAutomaticPlayerAndBackWithThe
   for (int tick = 1; tick <= 60000 && !app.IsDialogOpen(zorvik::DIALOG_LEVEL_STATISTICS); ++tick) {
     inputs.clear();
     player->Think(*board, tick, inputs);
+    ReadDialogs(*board, tick, inputs);
     for (const CSimInput& input : inputs) mSession.Apply(input);
     mSession.Tick();
     ASSERT_EQ(mSession.GetBoard(), board) << "left the level at tick " << tick;

@@ -127,6 +127,16 @@ TEST(Sim, TheAutomaticPlayerWinsAFieldOfEachSizeAndNobodyLosesIt) {
   }
 }
 
+// The first level is its tutorial: the player reads every dialog, turns the
+// brick the help points at, plays a coin into a slot, uses the spell and
+// collects coins for a life; only then is the level done.
+TEST(Sim, TheAutomaticPlayerFollowsTheTutorialToTheEnd) {
+  SimRun run(Options("data/levels/level_1.xml", "auto"));
+  ASSERT_EQ(run.mStatus, 0) << run.mErr.str();
+  EXPECT_EQ(run.mResult.mOutcome, "won");
+  EXPECT_GT(run.mResult.mLives, 3);
+}
+
 TEST(Sim, ASurvivalFieldRunsUntilThePlayerLoses) {
   TempDir user;
   CSimOptions options = Options("data/levels/survival_medium.xml", "none");
@@ -186,22 +196,28 @@ TEST(Sim, ASessionThatTurnsTimeBackReplaysBitIdentically) {
   int lifeLostAt = 0;
   int livesAfterRewind = -1;
   bool rewinding = false;
+  int playFrom = 0;  // the level's opening dialog comes first
   hooks.mBeforeTick = [&](zorvik::CGameBoard& board, int tick) {
+    if (playFrom == 0 && board.GetState() == zorvik::CBoardState::Play) playFrom = tick;
+    if (playFrom == 0) return;
     if (rewinding && board.GetState() != zorvik::CBoardState::TimeReversal && livesAfterRewind < 0) {
       livesAfterRewind = board.GetLives();
     }
     rewinding = board.GetState() == zorvik::CBoardState::TimeReversal;
-    if (tick == 600) zorvik::CGameBoardTestAccess::GiveSpell(board, "revert_time", 0);
+    if (tick == playFrom + 300) zorvik::CGameBoardTestAccess::GiveSpell(board, "revert_time", 0);
     // A red ball dropped straight into the blue basket costs a life.
-    if (tick == 900) zorvik::CGameBoardTestAccess::AddBall(board, "red", board.BasketX("blue") + 40.0f, 460.0f);
+    if (tick == playFrom + 600) {
+      zorvik::CGameBoardTestAccess::AddBall(board, "red", board.BasketX("blue") + 40.0f, 460.0f);
+    }
     if (lifeLostAt == 0 && board.GetLives() < zorvik::CGameBoard::kStartLives) lifeLostAt = tick;
   };
   CSimOptions record = Options("data/levels/level_4.xml", "auto", 5);
   record.mRecordFile = files.Path("session.txt");
-  record.mMaxSeconds = 20.0;
+  record.mMaxSeconds = 40.0;
   SimRun recorded(record, &hooks);
   ASSERT_EQ(recorded.mStatus, 0) << recorded.mErr.str();
-  ASSERT_GT(lifeLostAt, 900);
+  ASSERT_GT(playFrom, 0);
+  ASSERT_GT(lifeLostAt, playFrom + 600);
   std::string error;
   const auto session = ReadSimRecord(record.mRecordFile, error);
   ASSERT_TRUE(session) << error;
