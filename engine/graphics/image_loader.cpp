@@ -2,9 +2,11 @@
 
 #include <strings.h>
 
+#include <array>
 #include <vector>
 
 #include "engine/pak/pak_file.h"
+#include "engine/pak/pak_name.h"
 
 namespace vantor {
 
@@ -28,26 +30,58 @@ size_t FileNameStart(const std::string& path) {
   return separator == std::string::npos ? 0 : separator + 1;
 }
 
-std::optional<RawImage> LoadWithoutCompanion(const std::string& path) {
+struct Candidate {
+  std::string file;
+  const ImageFormat* format;
+};
+
+// The files a path may name, in the order they are tried.
+std::vector<Candidate> CandidateFiles(const std::string& path) {
   const size_t dot = path.rfind('.');
   const bool hasExtension = dot != std::string::npos && dot >= FileNameStart(path);
-  std::vector<uint8_t> bytes;
+  std::vector<Candidate> candidates;
   for (const ImageFormat& format : FORMATS) {
     if (hasExtension && ::strcasecmp(path.c_str() + dot, format.extension) != 0) continue;
-    const std::string file = hasExtension ? path : path + format.extension;
-    if (!PakReadWholeFile(file, bytes)) continue;
-    if (std::optional<RawImage> image = format.decode(bytes)) return image;
+    candidates.push_back({hasExtension ? path : path + format.extension, &format});
+  }
+  return candidates;
+}
+
+std::optional<RawImage> LoadWithoutCompanion(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  for (const Candidate& candidate : CandidateFiles(path)) {
+    if (!PakReadWholeFile(candidate.file, bytes)) continue;
+    if (std::optional<RawImage> image = candidate.format->decode(bytes)) return image;
   }
   return std::nullopt;
 }
 
-std::optional<RawImage> LoadAlphaCompanion(const std::string& path) {
+// The two names an alpha companion of the path may have, in the order tried.
+std::array<std::string, 2> CompanionPaths(const std::string& path) {
   const size_t nameStart = FileNameStart(path);
-  if (std::optional<RawImage> companion =
-          LoadWithoutCompanion(path.substr(0, nameStart) + "_" + path.substr(nameStart))) {
-    return companion;
+  return {path.substr(0, nameStart) + "_" + path.substr(nameStart), path + "_"};
+}
+
+std::optional<RawImage> LoadAlphaCompanion(const std::string& path) {
+  for (const std::string& companion : CompanionPaths(path)) {
+    if (std::optional<RawImage> image = LoadWithoutCompanion(companion)) return image;
   }
-  return LoadWithoutCompanion(path + "_");
+  return std::nullopt;
+}
+
+bool FileExists(const std::string& name) {
+  PakFile* file = PakOpen(name.c_str(), "rb");
+  if (file == nullptr) return false;
+  PakClose(file);
+  return true;
+}
+
+// The first file of the path that exists, in its archive spelling; empty when none does.
+std::string FirstExistingFile(const std::string& path) {
+  for (const Candidate& candidate : CandidateFiles(path)) {
+    if (FileExists(candidate.file)) return NormalisePakName(candidate.file);
+  }
+  return {};
 }
 
 uint32_t BlueAsAlpha(uint32_t companionPixel) {
@@ -72,6 +106,19 @@ std::optional<RawImage> LoadImage(const std::string& path, bool lookForAlpha) {
     }
   }
   return image;
+}
+
+std::string ImageSourceKey(const std::string& path, bool lookForAlpha) {
+  std::string main = FirstExistingFile(path);
+  std::string companion;
+  if (lookForAlpha) {
+    for (const std::string& name : CompanionPaths(path)) {
+      companion = FirstExistingFile(name);
+      if (!companion.empty()) break;
+    }
+  }
+  if (main.empty() && companion.empty()) return {};
+  return main + "|" + companion;
 }
 
 }  // namespace vantor

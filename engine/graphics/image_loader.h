@@ -25,6 +25,16 @@ namespace vantor {
 // Nothing when no file loads.
 std::optional<RawImage> LoadImage(const std::string& path, bool lookForAlpha);
 
+// Names the files LoadImage (path, lookForAlpha) reads: the main picture and
+// the alpha companion that exist first in its order, in the archive's spelling
+// of names (so "images/x", "images\\X.png" and "IMAGES/x.PNG" give the same
+// key when they reach the same file). Two paths with the same key load the
+// same pixels, which lets a cache hold each picture once whatever name reaches
+// it. Only existence is asked, nothing is decoded: a file that exists but does
+// not decode still names the key (the load then falls through to the next
+// format, as LoadImage does). Empty when neither file exists.
+std::string ImageSourceKey(const std::string& path, bool lookForAlpha);
+
 // The decoders behind LoadImage, from bytes in memory. Nothing for a file that
 // is truncated, corrupt, of a kind the decoder does not handle, or larger than
 // IsAcceptableImageSize allows.

@@ -1,9 +1,12 @@
 #include "game/app/game_app.h"
 
+#include <algorithm>
+#include <atomic>
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/font/image_font.h"
 #include "engine/graphics/dd_image.h"
@@ -136,7 +139,9 @@ CGameApp* GetGameApp() {
   return static_cast<CGameApp*>(vantor::gVantorApp);
 }
 
-CGameApp::CGameApp() {
+CGameApp::CGameApp()
+    : mImages([this](const std::string& path) { return LoadCachedImage(path); }),
+      mGreyImages([this](const std::string& path) { return LoadGreyImage(path); }) {
   mProductName = "Zorvik";
   mRegistryKey = "Zorvik";
   mProductVersion = "1.0";
@@ -172,8 +177,8 @@ CGameApp::~CGameApp() {
   for (vantor::SoundInstance* loop : {mSlowMotionLoop, mBeeBuzz, mPen, mScoreCounting, mCelebration}) {
     if (loop != nullptr) loop->Release();
   }
-  mImages.clear();
-  mGreyImages.clear();
+  mImages.Clear();
+  mGreyImages.Clear();
 }
 
 void CGameApp::OpenEndGamePage() {
@@ -275,11 +280,15 @@ void CGameApp::LoadCursors() {
 
 void CGameApp::LoadingThreadBody() {
   mBossLevels = ScanBossLevels();
-  PreloadFolder("images");
-  PreloadArchive();
+  std::vector<std::string> pictures;
+  FindFolderPictures("images", pictures);
+  FindArchivedPictures(pictures);
+  mNumLoadingThreadTasks = static_cast<int>(pictures.size());
+  PreloadPictures(pictures);
 }
 
-void CGameApp::PreloadFolder(const std::string& folder) {
+// A picture of the folder tree goes by its path without the extension.
+void CGameApp::FindFolderPictures(const std::string& folder, std::vector<std::string>& pictures) {
   vantor::PakFindData entry;
   vantor::PakFind* find = vantor::PakFindFirst((folder + "/*.*").c_str(), &entry);
   if (find == nullptr) return;
@@ -287,26 +296,43 @@ void CGameApp::PreloadFolder(const std::string& folder) {
     if (mShutdown) break;
     if (entry.mIsHidden || entry.mFileName == "." || entry.mFileName == "..") continue;
     if (entry.mIsDirectory) {
-      PreloadFolder(folder + "/" + entry.mFileName);
+      FindFolderPictures(folder + "/" + entry.mFileName, pictures);
     } else if (Contains(entry.mFileName, ".jpg") || Contains(entry.mFileName, ".png")) {
-      std::string name = entry.mFileName.substr(0, entry.mFileName.rfind('.'));
-      GetImage(folder + "/" + name);
+      pictures.push_back(folder + "/" + entry.mFileName.substr(0, entry.mFileName.rfind('.')));
     }
   } while (vantor::PakFindNext(find, &entry));
   vantor::PakEndFind(find);
 }
 
-void CGameApp::PreloadArchive() {
+// An archived picture goes by its stored name; the cache knows it for the
+// same picture the game later asks for without the extension.
+void CGameApp::FindArchivedPictures(std::vector<std::string>& pictures) {
   vantor::PakInterface* pak = vantor::PakInterface::Instance();
   if (pak == nullptr) return;
   for (const vantor::PakEntryInfo& entry : pak->ListArchivedFiles()) {
-    if (mShutdown) return;
     const std::string& name = entry.mStoredName;
-    if (Contains(name, ".PNG") || Contains(name, ".JPG") || Contains(name, ".png") ||
-        Contains(name, ".jpg")) {
-      GetImage(name);
+    if (Contains(name, ".PNG") || Contains(name, ".JPG") || Contains(name, ".png") || Contains(name, ".jpg")) {
+      pictures.push_back(name);
     }
   }
+}
+
+// Decoding is nearly all of the start-up: every core decodes, this thread
+// among them. The display copies are made later, on the main thread, when a
+// picture is first drawn.
+void CGameApp::PreloadPictures(const std::vector<std::string>& pictures) {
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < pictures.size() && !mShutdown; i = next++) {
+      GetImage(pictures[i]);
+      ++mCompletedLoadingThreadTasks;
+    }
+  };
+  const unsigned helpers = std::max(1u, std::thread::hardware_concurrency()) - 1;
+  std::vector<std::thread> threads;
+  for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);
+  work();
+  for (std::thread& thread : threads) thread.join();
 }
 
 void CGameApp::OnLoadingComplete() {
@@ -396,20 +422,13 @@ void CGameApp::ShowResultDialog(const CGameResult& result, CResultListener& list
   OpenDialog(MakeResultDialog(*this, result, listener));
 }
 
-vantor::Image* CGameApp::GetImage(const std::string& path) {
-  std::lock_guard<std::mutex> lock(mImageLock);
-  auto cached = mImages.find(path);
-  if (cached != mImages.end()) return cached->second.get();
+std::unique_ptr<vantor::DDImage> CGameApp::LoadCachedImage(const std::string& path) {
   std::unique_ptr<vantor::DDImage> image = LoadImageFile(path, true);
-  if (image == nullptr) return nullptr;
-  image->SetPurgeBits(true);
-  return (mImages[path] = std::move(image)).get();
+  if (image != nullptr) image->SetPurgeBits(true);
+  return image;
 }
 
-vantor::Image* CGameApp::GetGreyImage(const std::string& path) {
-  std::lock_guard<std::mutex> lock(mImageLock);
-  auto cached = mGreyImages.find(path);
-  if (cached != mGreyImages.end()) return cached->second.get();
+std::unique_ptr<vantor::DDImage> CGameApp::LoadGreyImage(const std::string& path) {
   std::unique_ptr<vantor::DDImage> image = LoadImageFile(path, true);
   if (image == nullptr) return nullptr;
   if (uint32_t* bits = image->GetBits()) {
@@ -417,7 +436,15 @@ vantor::Image* CGameApp::GetGreyImage(const std::string& path) {
     image->BitsChanged();
   }
   image->SetPurgeBits(true);
-  return (mGreyImages[path] = std::move(image)).get();
+  return image;
+}
+
+vantor::Image* CGameApp::GetImage(const std::string& path) {
+  return mImages.Get(path);
+}
+
+vantor::Image* CGameApp::GetGreyImage(const std::string& path) {
+  return mGreyImages.Get(path);
 }
 
 void CGameApp::PlaySoundFile(const std::string& path) {

@@ -7,11 +7,11 @@
 #include <array>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/app/vantor_app_base.h"
+#include "game/app/picture_cache.h"
 #include "game/app/music_channels.h"
 #include "game/data/banner_rows.h"
 #include "game/data/book.h"
@@ -66,6 +66,7 @@ class CGameApp final : public vantor::VantorAppBase, public CGameServices {
   const CGameSettings& GetSettings() const override { return mSettings; }
   CProfileStore& GetProfileStore() override { return *mProfiles; }
   const std::map<int, int>& GetBossLevels() const override { return mBossLevels; }
+  double GetPreloadProgress() override { return GetLoadingProgress(); }
   const CBook& GetBook() const override { return mBook; }
   const CBannerRows& GetBannerRows() const override { return mBannerRows; }
   vantor::ImageFont* GetFont(CGameFont font) const override { return mFonts[static_cast<size_t>(font)].get(); }
@@ -93,8 +94,11 @@ class CGameApp final : public vantor::VantorAppBase, public CGameServices {
   void LoadSamples();
   void LoadFrameSequences();
   void LoadCursors();
-  void PreloadFolder(const std::string& folder);
-  void PreloadArchive();
+  std::unique_ptr<vantor::DDImage> LoadCachedImage(const std::string& path);
+  std::unique_ptr<vantor::DDImage> LoadGreyImage(const std::string& path);
+  void FindFolderPictures(const std::string& folder, std::vector<std::string>& pictures);
+  void FindArchivedPictures(std::vector<std::string>& pictures);
+  void PreloadPictures(const std::vector<std::string>& pictures);
   void AdvanceHammerCursor();
   void SetCentredCursorImage(int kind, vantor::Image* image);
   void UpdateSlowMotionLoop();
@@ -113,11 +117,10 @@ class CGameApp final : public vantor::VantorAppBase, public CGameServices {
   CBannerRows mBannerRows;
   std::map<int, int> mBossLevels;
 
-  // Written by the loading thread while the loading screen reads its own
+  // Filled by the loading thread while the loading screen reads its own
   // pictures on the main thread.
-  std::mutex mImageLock;
-  std::map<std::string, std::unique_ptr<vantor::DDImage>> mImages;
-  std::map<std::string, std::unique_ptr<vantor::DDImage>> mGreyImages;
+  CPictureCache mImages;
+  CPictureCache mGreyImages;
 
   CMusicChannels mMusic{nullptr};
   vantor::SoundInstance* mSlowMotionLoop = nullptr;

@@ -163,6 +163,9 @@ class CGameServices : public CImageCache {
   virtual const CBook& GetBook() const = 0;
   virtual const CBannerRows& GetBannerRows() const = 0;
   virtual CProfileStore& GetProfileStore() = 0;
+  // The share of the start-up pictures preloaded so far, 0 to 1 (1 once
+  // loading has finished).
+  virtual double GetPreloadProgress() { return 1.0; }
   // Level number to boss number for the levels that end in a boss.
   virtual const std::map<int, int>& GetBossLevels() const = 0;
 

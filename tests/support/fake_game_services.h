@@ -54,6 +54,7 @@ class FakeGameServices : public zorvik::CGameServices {
   void StartPenSound() override { mPen = true; }
   void StopPenSound() override { mPen = false; }
   void PlayMusic(const std::string& file) override { mMusic = file; }
+  double GetPreloadProgress() override { return mPreloadProgress; }
   void PlayMusic2(const std::string& file) override { mMusic2 = file; }
   void StopMusic2() override { mMusic2.clear(); }
 
@@ -91,6 +92,7 @@ class FakeGameServices : public zorvik::CGameServices {
   bool mBeeBuzz = false;
   bool mPen = false;
   std::string mMusic;
+  double mPreloadProgress = 1.0;
   std::string mMusic2;
   zorvik::CGameCursor mCursor = zorvik::CGameCursor::Pointer;
   std::vector<std::string> mScreens;

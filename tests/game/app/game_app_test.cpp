@@ -47,12 +47,15 @@ class GameAppTest : public ::testing::Test {
   CGameApp mApp;
 };
 
-TEST_F(GameAppTest, StartsOnTheLoadingScreenAndGoesToTheMenuWhenLoaded) {
+// The loading screen stays until its continue button is clicked.
+TEST_F(GameAppTest, StartsOnTheLoadingScreenWhichStaysWhenLoaded) {
   EXPECT_NE(dynamic_cast<CLoadScreen*>(mApp.GetCurrentScreen()), nullptr);
   mApp.LoadingThreadBody();
+  EXPECT_EQ(mApp.mCompletedLoadingThreadTasks, mApp.mNumLoadingThreadTasks);
   mApp.OnLoadingComplete();
+  EXPECT_NE(dynamic_cast<CLoadScreen*>(mApp.GetCurrentScreen()), nullptr);
+  mApp.SwitchScreen("data/mainmenu.xml");
   EXPECT_NE(dynamic_cast<CMenuBoard*>(mApp.GetCurrentScreen()), nullptr);
-  EXPECT_EQ(mApp.GetCurrentScreen()->GetFileName(), "data/mainmenu.xml");
   mApp.ProcessSafeDeleteList();
 }
 
