@@ -1,9 +1,11 @@
 // Window messages: what is handled at once, the deferred queue with its
 // collapsing rules, and the handling of each queued message; focus and cursors.
 #include <algorithm>
+#include <vector>
 
 #include "engine/app/vantor_app_base.h"
 #include "engine/graphics/dd_interface.h"
+#include "engine/graphics/memory_image.h"
 #include "engine/platform/virtual_keys.h"
 #include "engine/widgets/widget_manager.h"
 
@@ -249,6 +251,8 @@ void VantorAppBase::UpdateFocus() {
 void VantorAppBase::UpdateMouseMapping() {
   if (mDisplay == nullptr || mDisplay->GetScreenImage() == nullptr) return;
   mWidgetManager->SetMouseMapping(Rect(0, 0, mWidth, mHeight), mDisplay->GetPresentationRect());
+  // An image cursor of the window system is made for the size the frame is shown at.
+  ApplyCursor();
 }
 
 void VantorAppBase::BeginSystemPopup() {
@@ -295,9 +299,39 @@ void VantorAppBase::SetSoftwareCursorImage(Image* image, Point hotSpot) {
   if (mDisplay != nullptr && mDisplay->SetCursorImage(image, hotSpot.mX, hotSpot.mY)) mForceRedraw = true;
 }
 
+// Made once per picture, hot spot and size on screen: the window system's
+// cursor is not scaled with the back buffer, so the picture is scaled to the
+// size the frame shows it at (nearest pixel).
+CursorHandle VantorAppBase::ImageCursorFor(Image* image, Point hotSpot) {
+  auto* memory = dynamic_cast<MemoryImage*>(image);
+  if (memory == nullptr || memory->mWidth <= 0 || memory->mHeight <= 0) return 0;
+  const Rect shown = mDisplay->GetPresentationRect();
+  const double scale = mWidth > 0 && shown.mWidth > 0 ? double(shown.mWidth) / mWidth : 1.0;
+  const int width = std::max(1, int(memory->mWidth * scale + 0.5));
+  const int height = std::max(1, int(memory->mHeight * scale + 0.5));
+  const ImageCursorKey key{image, hotSpot.mX, hotSpot.mY, width, height};
+  if (auto made = mImageCursors.find(key); made != mImageCursors.end()) return made->second;
+  const uint32_t* bits = memory->GetBits();
+  if (bits == nullptr) return 0;
+  std::vector<uint32_t> scaled(size_t(width) * size_t(height));
+  for (int y = 0; y < height; ++y) {
+    const int sourceY = std::min(memory->mHeight - 1, int(y / scale));
+    for (int x = 0; x < width; ++x) {
+      const int sourceX = std::min(memory->mWidth - 1, int(x / scale));
+      scaled[size_t(y) * size_t(width) + size_t(x)] = bits[size_t(sourceY) * size_t(memory->mWidth) + size_t(sourceX)];
+    }
+  }
+  const CursorHandle cursor = mPlatformWindow->CreateImageCursor(
+      scaled.data(), width, height, int(hotSpot.mX * scale), int(hotSpot.mY * scale));
+  // A window system without image cursors says so once for all of them.
+  mImageCursors[key] = cursor;
+  return cursor;
+}
+
 void VantorAppBase::ApplyCursor() {
   if (mDisplay == nullptr || !mPlatformWindow->IsCreated()) return;
   if (mWindowHidden || !mMouseIn) {
+    mSystemCursorImage = nullptr;
     SetSoftwareCursorImage(nullptr);
     mPlatformWindow->ShowCursor(mPlatformWindow->GetSystemCursor(SystemCursor::Arrow));
     return;
@@ -305,10 +339,20 @@ void VantorAppBase::ApplyCursor() {
   bool validKind = mCursorNum >= 0 && mCursorNum < NUM_CURSORS;
   Image* image = validKind ? mCursorImages[mCursorNum] : nullptr;
   if (image != nullptr && (mCustomCursorsEnabled || mCursorNum == CURSOR_CUSTOM)) {
+    // The window system's own cursor where it can show the picture: the
+    // pointer then moves without a frame being drawn or presented.
+    if (CursorHandle shown = ImageCursorFor(image, mCursorHotSpots[mCursorNum]); shown != 0) {
+      SetSoftwareCursorImage(nullptr);
+      mSystemCursorImage = image;
+      mPlatformWindow->ShowCursor(shown);
+      return;
+    }
+    mSystemCursorImage = nullptr;
     SetSoftwareCursorImage(image, mCursorHotSpots[mCursorNum]);
     mPlatformWindow->ShowCursor(0);
     return;
   }
+  mSystemCursorImage = nullptr;
   SetSoftwareCursorImage(nullptr);
   CursorHandle cursor = mOverrideCursor;
   if (cursor == 0) {

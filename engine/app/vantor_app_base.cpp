@@ -323,9 +323,13 @@ void VantorAppBase::StartLoadingThread() {
 void VantorAppBase::CursorThreadLoop() {
   // Keeps a software cursor at the pointer; the display draws it there at the next present.
   Point last(-1, -1);
+  // Every 10 ms while the display draws a cursor; while the window system
+  // shows the pointer there is nothing to follow, so the thread only looks
+  // now and then whether that changed.
   while (!mShutdown) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
     DDInterface* display = mDisplay.get();
+    const bool following = display != nullptr && display->GetCursorImage() != nullptr;
+    std::this_thread::sleep_for(std::chrono::milliseconds(following ? 10 : 100));
     if (display == nullptr || display->GetCursorImage() == nullptr) continue;
     Point window = mPlatformWindow->GetMousePosition();
     Point position = mWidgetManager->MapMouseToScreen(window.mX, window.mY);

@@ -258,6 +258,12 @@ class VantorAppBase : public ButtonListener, public DialogListener, public Widge
   void StartLoadingThread();
   void ProcessSafeDeleteList();
   Image* GetSoftwareCursorImage() const { return mSoftwareCursorImage; }
+  // The picture shown as the pointer by the display or the window system,
+  // none while the pointer is a plain system cursor. Drawing it into the
+  // frame as well would show it twice.
+  bool IsCursorImageShown(const Image* image) const {
+    return image != nullptr && (image == mSoftwareCursorImage || image == mSystemCursorImage);
+  }
 
   // The settings store under mRegistryKey; a name may carry a sub-key ("Sub\Name").
   // Nothing is read or written while the key is empty.
@@ -305,6 +311,7 @@ class VantorAppBase : public ButtonListener, public DialogListener, public Widge
   void UpdateFocus();
   void UpdateMouseMapping();
   void SetSoftwareCursorImage(Image* image, Point hotSpot = Point());
+  CursorHandle ImageCursorFor(Image* image, Point hotSpot);
   bool CreateWindowAndDisplay();
   bool CheckInstallation(bool archiveRead);
   void CreateDrawnCursors();
@@ -339,6 +346,14 @@ class VantorAppBase : public ButtonListener, public DialogListener, public Widge
   CursorHandle mHandCursor = 0;
   CursorHandle mDraggingCursor = 0;
   Image* mSoftwareCursorImage = nullptr;
+  Image* mSystemCursorImage = nullptr;
+  struct ImageCursorKey {
+    const Image* mImage;
+    int mHotX, mHotY, mWidth, mHeight;
+    auto operator<=>(const ImageCursorKey&) const = default;
+  };
+  // 0 where the window system could not make one.
+  std::map<ImageCursorKey, CursorHandle> mImageCursors;
   Point mSoftwareCursorHotSpot;
   // An address being opened in the browser and the timer span that judges the outcome.
   std::string mBrowserUrl;

@@ -56,6 +56,13 @@ class HeadlessWindow final : public PlatformWindow {
   CursorHandle CreateMaskCursor(const char* const* rows, int width, int height, int hotX, int hotY) override {
     return 200 + mMaskCursorCount++;
   }
+  // Image cursors only when a test asks for them: without, the engine draws
+  // its cursor itself, as on a display that has none.
+  void SetImageCursorsSupported(bool supported) { mImageCursors = supported; }
+  CursorHandle CreateImageCursor(const uint32_t* pixels, int width, int height, int hotX, int hotY) override {
+    return mImageCursors ? 300 + mImageCursorCount++ : 0;
+  }
+  int GetImageCursorCount() const { return mImageCursorCount; }
   void ShowCursor(CursorHandle cursor) override { mShownCursor = cursor; }
   int ShowMessageBox(const std::string& text, const std::string& caption, int flags) override;
   // A clipboard of its own, which tests fill and read.
@@ -75,6 +82,8 @@ class HeadlessWindow final : public PlatformWindow {
   bool mFailNextCreate = false;
   int mCreateCount = 0;
   int mMaskCursorCount = 0;
+  bool mImageCursors = false;
+  int mImageCursorCount = 0;
   CursorHandle mShownCursor = -1;
   std::vector<std::string> mMessageBoxes;
   std::string mClipboard;

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/platform/window_message.h"
@@ -64,6 +65,13 @@ class PlatformWindow {
   // A two-colour cursor from rows of text: 'X' black, '.' white, anything else clear.
   virtual CursorHandle CreateMaskCursor(const char* const* rows, int width, int height, int hotX,
                                         int hotY) = 0;
+  // A full-colour cursor from ARGB pixels (row-major, width x height), drawn
+  // by the window system wherever the pointer goes: moving it costs the game
+  // no frame. 0 where the window system cannot show one; the engine then
+  // draws the picture itself.
+  virtual CursorHandle CreateImageCursor(const uint32_t* pixels, int width, int height, int hotX, int hotY) {
+    return 0;
+  }
   virtual void ShowCursor(CursorHandle cursor) = 0;
 
   // Returns 1 once the user has seen it (OK).

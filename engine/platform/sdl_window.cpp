@@ -1,5 +1,6 @@
 #include "engine/platform/sdl_window.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/platform/sdl_key_map.h"
@@ -276,6 +277,19 @@ CursorHandle SdlWindow::CreateMaskCursor(const char* const* rows, int width, int
     }
   }
   SDL_Cursor* cursor = SDL_CreateCursor(data.data(), mask.data(), width, height, hotX, hotY);
+  if (cursor == nullptr) return 0;
+  mCursors.push_back(cursor);
+  return CursorHandle(mCursors.size());
+}
+
+CursorHandle SdlWindow::CreateImageCursor(const uint32_t* pixels, int width, int height, int hotX, int hotY) {
+  if (pixels == nullptr || width <= 0 || height <= 0) return 0;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), width, height, 32,
+                                                            width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) return 0;
+  // Drivers without cursors of their own (the dummy one) say so here.
+  SDL_Cursor* cursor = SDL_CreateColorCursor(surface, std::clamp(hotX, 0, width - 1), std::clamp(hotY, 0, height - 1));
+  SDL_FreeSurface(surface);
   if (cursor == nullptr) return 0;
   mCursors.push_back(cursor);
   return CursorHandle(mCursors.size());

@@ -31,6 +31,7 @@ class SdlWindow final : public PlatformWindow {
   void SetMouseCapture(bool on) override;
   CursorHandle GetSystemCursor(SystemCursor kind) override;
   CursorHandle CreateMaskCursor(const char* const* rows, int width, int height, int hotX, int hotY) override;
+  CursorHandle CreateImageCursor(const uint32_t* pixels, int width, int height, int hotX, int hotY) override;
   void ShowCursor(CursorHandle cursor) override;
   int ShowMessageBox(const std::string& text, const std::string& caption, int flags) override;
   std::string GetClipboardText() override;

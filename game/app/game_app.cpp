@@ -346,6 +346,7 @@ void CGameApp::OnLoadingComplete() {
 
 void CGameApp::UpdateTick() {
   vantor::VantorAppBase::UpdateTick();
+  if (mMouseWidget != nullptr && !mMinimized) mMouseWidget->FollowFrame();
   if (!mActive) return;
   AdvanceHammerCursor();
   UpdateSlowMotionLoop();

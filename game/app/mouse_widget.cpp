@@ -17,11 +17,17 @@ CMouseWidget::CMouseWidget() {
   mMouseVisible = false;
 }
 
-// The cursor moves without the screen changing, so the widget repaints
-// every tick.
-void CMouseWidget::Update() {
-  vantor::Widget::Update();
-  MarkDirty();
+// This widget covers the window, so marking it dirty repaints everything
+// above it: a cursor picture moves only over a frame drawn again underneath.
+// An unchanged cursor, or one the display or the window system shows, costs
+// nothing; but whenever something else is painted, the picture goes on top
+// of it again.
+void CMouseWidget::FollowFrame() {
+  vantor::Point where;
+  vantor::Image* image = CursorToDraw(where);
+  const bool changed = image != mDrawnImage || (image != nullptr && where != mDrawnAt);
+  const bool painting = mWidgetManager != nullptr && mWidgetManager->mDirty;
+  if (changed || (image != nullptr && painting)) MarkDirty();
 }
 
 void CMouseWidget::Draw(vantor::Graphics*) {
@@ -29,18 +35,21 @@ void CMouseWidget::Draw(vantor::Graphics*) {
 }
 
 void CMouseWidget::DrawOnTop(vantor::Graphics* g, int) {
+  mDrawnImage = CursorToDraw(mDrawnAt);
+  if (mDrawnImage != nullptr) g->DrawImage(mDrawnImage, mDrawnAt.mX, mDrawnAt.mY);
+}
+
+vantor::Image* CMouseWidget::CursorToDraw(vantor::Point& where) const {
   vantor::VantorAppBase* app = vantor::gVantorApp;
-  if (app == nullptr || !app->mCustomCursorsEnabled) return;
+  if (app == nullptr || !app->mCustomCursorsEnabled) return nullptr;
   const int kind = app->mCursorNum;
-  if (kind < 0 || kind > kLastCursorKind) return;
+  if (kind < 0 || kind > kLastCursorKind) return nullptr;
   vantor::Image* image = app->mCursorImages[kind];
   vantor::WidgetManager* manager = app->GetWidgetManager();
-  if (image == nullptr || manager == nullptr) return;
-  // Where the display already shows this picture as its cursor, drawing it
-  // into the frame as well would show it twice.
-  if (app->GetSoftwareCursorImage() == image) return;
-  g->DrawImage(image, manager->mLastMouseX - mX - image->GetWidth() / 2,
-               manager->mLastMouseY - mY - image->GetHeight() / 2);
+  if (image == nullptr || manager == nullptr || app->IsCursorImageShown(image)) return nullptr;
+  where = vantor::Point(manager->mLastMouseX - mX - image->GetWidth() / 2,
+                        manager->mLastMouseY - mY - image->GetHeight() / 2);
+  return image;
 }
 
 }  // namespace zorvik

@@ -96,6 +96,28 @@ void CMeshAnimation::ComputeVertices() {
   }
 }
 
+bool CMeshAnimation::LooksDifferent(float pixels) const {
+  const int count = mData->mTriangleCount;
+  if (count == 0) return false;
+  if (mShownTriangles == nullptr) return true;
+  for (int k = 0; k < count; ++k) {
+    for (int i = 0; i < 3; ++i) {
+      const vantor::TriVertex& now = mTriangles[k][i];
+      const vantor::TriVertex& shown = mShownTriangles[k][i];
+      if (std::abs(now.x - shown.x) >= pixels || std::abs(now.y - shown.y) >= pixels || now.color != shown.color)
+        return true;
+    }
+  }
+  return false;
+}
+
+void CMeshAnimation::MarkShown() {
+  const int count = mData->mTriangleCount;
+  if (count == 0) return;
+  if (mShownTriangles == nullptr) mShownTriangles = std::make_unique<vantor::TriVertex[][3]>(size_t(count));
+  std::copy(&mTriangles[0][0], &mTriangles[0][0] + 3 * count, &mShownTriangles[0][0]);
+}
+
 float CMeshAnimation::CurrentAlpha() const {
   if (mData->mKeyframes.empty()) return 1.0f;
   return Interpolate([](const CMeshKeyframe& f) { return f.mAlpha; });

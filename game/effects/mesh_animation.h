@@ -28,6 +28,11 @@ class CMeshAnimation final {
   float CurrentAlpha() const;
 
   const vantor::TriVertex (*GetTriangles() const)[3] { return mTriangles.get(); }
+  // Whether the mesh looks different from when MarkShown was last called: a
+  // point moved by at least `pixels` or the colour changed. A screen that
+  // draws only when something looks different draws a slow mesh less often.
+  bool LooksDifferent(float pixels) const;
+  void MarkShown();
   int GetTriangleCount() const { return mData->mTriangleCount; }
   const std::string& GetFileName() const { return mFileName; }
 
@@ -42,6 +47,7 @@ class CMeshAnimation final {
   float mPlayTime = 0.0f;  // in keyframes
   bool mFirstPass = true;  // until the first wrap-around: keyframe 0 has no predecessor yet
   std::unique_ptr<vantor::TriVertex[][3]> mTriangles;
+  std::unique_ptr<vantor::TriVertex[][3]> mShownTriangles;  // none until MarkShown
   vantor::Color mColor = vantor::Color::White;
   float mOffsetX = 0.0f, mOffsetY = 0.0f;
 };

@@ -93,8 +93,9 @@ int CHallOfFameBoard::FindNewEntryRow() const {
 
 void CHallOfFameBoard::Update() {
   CBaseBoard::Update();
-  MarkDirty();
+  // Nothing on it moves while the application is inactive: no frame to draw.
   if (!IsScreenActive()) return;
+  MarkDirty();
 
   if (mIntroDialog != nullptr && mIntroDialog->Update()) mIntroDialog.reset();
   if (mSlideY == 0.0f) {

@@ -224,9 +224,12 @@ void CMapBoard::OnOptionsClosed() {
 
 void CMapBoard::Update() {
   CBaseBoard::Update();
-  MarkDirty();
+  // Nothing on it moves while the application is inactive: no frame to draw.
   if (!IsScreenActive()) return;
+  UpdateLook();
+}
 
+void CMapBoard::UpdateState() {
   // The map darkens under its dialogs.
   mShade.Update(mServices, {DIALOG_LEVEL_STATISTICS, DIALOG_DEFEAT, DIALOG_BOSS_DEFEAT, DIALOG_OPTIONS,
                             DIALOG_BOSS_VICTORY, DIALOG_SPELL_BOOK, DIALOG_AWARDS, DIALOG_MAP_LEVEL_STATISTICS,
@@ -276,6 +279,34 @@ void CMapBoard::Update() {
       break;
   }
   UpdatePress();
+}
+
+// The look after this tick's changes is compared once the update is over
+// (every return path of Update passes through here first).
+void CMapBoard::UpdateLook() {
+  UpdateState();
+  const CLook look = Look();
+  if (!mShownOnce || mParticleManager->GetCount() > 0 || !(look == mShownLook)) MarkDirty();
+}
+
+CMapBoard::CLook CMapBoard::Look() const {
+  CLook look;
+  look.mWaterFrame = int(mWaterFrame);
+  look.mArrowFrame = int(mArrowFrame);
+  look.mArrowX = int(mArrowX);
+  look.mArrowY = int(mArrowY);
+  look.mShowArrow = mShowArrow;
+  look.mAnimState = mAnimState;
+  look.mLastLevel = mLastLevel;
+  look.mHoverLevel = mHoverLevel;
+  look.mClickWaiting = mClickTimer > 0.0f;
+  look.mTotalScore = mTotalScore;
+  look.mStars = {int(mGoldStar), int(mSilverStar), int(mBronzeStar)};
+  look.mStarX = int(mStarX);
+  look.mStarY = int(mStarY);
+  look.mStarLevel = mStarLevel;
+  look.mShade = mShade.Get();
+  return look;
 }
 
 void CMapBoard::UpdateHover() {
@@ -418,6 +449,8 @@ std::string CMapBoard::PointPicture(const CMapSetting& point) const {
 }
 
 void CMapBoard::Draw(vantor::Graphics* g) {
+  mShownLook = Look();
+  mShownOnce = true;
   DeferOnTop(0);
   if (vantor::Image* water = FrameAt(mWaterFrames, mWaterFrame)) {
     for (int y = 0; y <= 500; y += 100) {

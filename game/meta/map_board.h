@@ -7,6 +7,7 @@
 // point.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +95,24 @@ class CMapBoard final : public CBaseBoard {
   vantor::Image* Picture(const std::string& name) const;
   void DrawPoints(vantor::Graphics* g);
 
+  // What the map shows, in the units it is drawn in (whole frames, whole
+  // pixels): the water and the arrow change 25 times a second, so the map
+  // draws 25 frames a second, not one every tick.
+  struct CLook {
+    int mWaterFrame = 0, mArrowFrame = 0, mArrowX = 0, mArrowY = 0;
+    bool mShowArrow = false;
+    int mAnimState = 0, mLastLevel = 0, mHoverLevel = 0;
+    bool mClickWaiting = false;
+    int mTotalScore = 0;
+    std::array<int, 3> mStars{};
+    int mStarX = 0, mStarY = 0, mStarLevel = 0;
+    float mShade = 0.0f;
+    bool operator==(const CLook&) const = default;
+  };
+  CLook Look() const;
+  void UpdateState();
+  void UpdateLook();
+
   std::string mCommand;
   vantor::Dialog* mOptionsDialog = nullptr;
   std::unique_ptr<vantor::ButtonWidget> mOptionsButton;
@@ -122,6 +141,8 @@ class CMapBoard final : public CBaseBoard {
   float mStarX = 0.0f;
   float mStarY = 0.0f;
   int mStarLevel = -1;
+  CLook mShownLook;
+  bool mShownOnce = false;
 };
 
 }  // namespace zorvik

@@ -183,7 +183,7 @@ void CMenuBoard::PlaceButtons() {
 
 void CMenuBoard::Update() {
   CBaseBoard::Update();
-  MarkDirty();
+  // Nothing on it moves while the application is inactive: no frame to draw.
   if (!IsScreenActive()) return;
 
   for (size_t i = 0; i < mClouds.size(); ++i) {
@@ -216,6 +216,43 @@ void CMenuBoard::Update() {
       mHighlightAlpha = std::max(0.0f, mHighlightAlpha - kHighlightStep);
     }
   }
+  if (LooksDifferent()) MarkDirty();
+}
+
+CMenuBoard::CLook CMenuBoard::Look() const {
+  CLook look;
+  look.mColumn = mColumn;
+  look.mSurvival = mSurvival;
+  look.mBoardOffset = mBoardOffset;
+  look.mPanelAlpha = mPanelAlpha;
+  look.mShade = mShade.Get();
+  look.mHighlightRow = mHighlightRow;
+  look.mHighlightAlpha = mHighlightAlpha;
+  look.mSurvivalSize = sSurvivalSize;
+  look.mUnlocked = mUnlocked;
+  look.mF1Held = mF1Held;
+  CProfileStore& profiles = mServices.GetProfileStore();
+  look.mProfileName = profiles.GetCurrentName();
+  if (const CProfile* profile = profiles.GetCurrentProfile()) look.mDifficulty = profile->mDifficulty;
+  char name[128];
+  for (size_t i = 0; i < mClouds.size(); ++i) {
+    std::snprintf(name, sizeof name, "%smainmenu_background_cloud_%.2i", kMenuParts, int(i + 1));
+    const vantor::Image* cloud = mServices.GetImage(name);
+    look.mCloudHalfPixels[i] = cloud != nullptr ? int(mClouds[i] * float(cloud->GetWidth()) * 2.0f) : 0;
+  }
+  return look;
+}
+
+bool CMenuBoard::LooksDifferent() const {
+  if (!mShownOnce || mParticleManager->GetCount() > 0 || !(Look() == mShownLook)) return true;
+  return std::any_of(mAnimations.begin(), mAnimations.end(),
+                     [](const auto& animation) { return animation->LooksDifferent(0.5f); });
+}
+
+void CMenuBoard::MarkShown() {
+  mShownLook = Look();
+  mShownOnce = true;
+  for (auto& animation : mAnimations) animation->MarkShown();
 }
 
 void CMenuBoard::UpdateCommand() {
@@ -446,6 +483,7 @@ void CMenuBoard::KeyUp(int key) {
 }
 
 void CMenuBoard::Draw(vantor::Graphics* g) {
+  MarkShown();
   DeferOnTop(0);
   DrawBackground(g);
   DrawProfileBox(g);

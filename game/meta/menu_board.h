@@ -106,6 +106,30 @@ class CMenuBoard final : public CBaseBoard {
   void DrawSurvivalPage(vantor::Graphics* g);
   void DrawResultRows(vantor::Graphics* g, float glowAlpha);
 
+  // Everything the menu shows apart from its clouds and swaying plants. The
+  // menu draws a frame when this changed or when those moved visibly (half a
+  // pixel), not on every tick: they move far slower than a hundred frames a
+  // second can show.
+  struct CLook {
+    std::array<float, kColumnButtons> mColumn{};
+    std::array<float, PART_COUNT> mSurvival{};
+    float mBoardOffset = 0.0f;
+    float mPanelAlpha = 0.0f;
+    float mShade = 0.0f;
+    int mHighlightRow = -1;
+    float mHighlightAlpha = 0.0f;
+    int mSurvivalSize = 0;
+    std::array<bool, 3> mUnlocked{};
+    bool mF1Held = false;
+    std::wstring mProfileName;
+    int mDifficulty = -1;
+    std::array<int, 3> mCloudHalfPixels{};
+    bool operator==(const CLook&) const = default;
+  };
+  CLook Look() const;
+  bool LooksDifferent() const;
+  void MarkShown();
+
   static int sSurvivalSize;
 
   std::string mCommand;
@@ -132,6 +156,8 @@ class CMenuBoard final : public CBaseBoard {
   float mHighlightAlpha = 0.0f;
   bool mHighlightRising = false;
   bool mF1Held = false;
+  CLook mShownLook;
+  bool mShownOnce = false;
 };
 
 }  // namespace zorvik

@@ -113,8 +113,9 @@ bool CResultDialog::IsLive() const {
 
 void CResultDialog::Update() {
   vantor::Dialog::Update();
-  MarkDirty();
+  // Nothing on it moves while the application is inactive: no frame to draw.
   if (!IsAppActive()) return;
+  MarkDirty();
   AdvanceTimers();
   // The buttons can be pressed exactly while the dialog is drawn live.
   SetButtonsVisible(IsLive() && !mClosing);

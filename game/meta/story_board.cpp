@@ -74,8 +74,9 @@ size_t CStoryBoardBase::GetVisibleLength() const {
 
 void CStoryBoardBase::Update() {
   CBaseBoard::Update();
-  MarkDirty();
+  // Nothing on it moves while the application is inactive: no frame to draw.
   if (!IsScreenActive()) return;
+  MarkDirty();
 
   mShade.Update(mServices, {DIALOG_OPTIONS, DIALOG_PROFILE_MANAGER, DIALOG_CREATE_PROFILE, DIALOG_DELETE_PROFILE,
                            DIALOG_CREDITS});

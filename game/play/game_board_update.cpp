@@ -56,8 +56,9 @@ bool IsApplicationActive() {
 
 void CGameBoard::Update() {
   CBaseBoard::Update();
-  MarkDirty();
+  // Nothing on it moves while the application is inactive: no frame to draw.
   if (!IsApplicationActive()) return;
+  MarkDirty();
   if (mClosing) {
     if (CScreenFade::Get().IsIdle()) mServices.SwitchScreen("data/map.xml");
     return;

@@ -3,6 +3,7 @@
 #include "engine/graphics/dd_interface.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/memory_image.h"
 #include "engine/widgets/widget.h"
 #include "engine/widgets/widget_manager.h"
 #include "tests/support/headless_app.h"
@@ -68,6 +69,37 @@ TEST(AppCursor, KindsPickSystemDrawnOrSoftwareCursors) {
   EXPECT_FALSE(app.mMouseIn);
   EXPECT_FALSE(app.GetWidgetManager()->mMouseInside);
   EXPECT_EQ(app.Window().GetShownCursor(), ARROW);
+}
+
+// Where the window system can show a picture as its pointer, it does: the
+// display draws no cursor, so moving the mouse presents nothing. One cursor
+// is made per picture, and made again for another size on screen.
+TEST(AppCursor, PicturesBecomeTheWindowSystemsCursorWhereItCanShowThem) {
+  HeadlessApp app;
+  app.Window().SetImageCursorsSupported(true);
+  app.Init();
+  app.Window().SetMouse(10, 10, true);
+  app.Window().Post(WindowMessage::At(MessageKind::MouseMove, 10, 10));
+  app.RunTicks(1);
+  MemoryImage hand, custom;
+  hand.Create(8, 8);
+  custom.Create(4, 4);
+  app.EnableCustomCursors(true);
+  app.SetCursorImage(CURSOR_HAND, &hand, Point(4, 4));
+  app.SetCursorImage(CURSOR_CUSTOM, &custom);
+  app.SetCursor(CURSOR_HAND);
+  EXPECT_EQ(app.Window().GetShownCursor(), 300);
+  EXPECT_EQ(app.GetSoftwareCursorImage(), nullptr);
+  EXPECT_EQ(app.GetDisplay()->GetCursorImage(), nullptr);
+  EXPECT_TRUE(app.IsCursorImageShown(&hand));
+  EXPECT_FALSE(app.IsCursorImageShown(&custom));
+  app.SetCursor(CURSOR_CUSTOM);
+  EXPECT_EQ(app.Window().GetShownCursor(), 301);
+  app.SetCursor(CURSOR_HAND);
+  EXPECT_EQ(app.Window().GetShownCursor(), 300);
+  EXPECT_EQ(app.Window().GetImageCursorCount(), 2);
+  app.SetCursor(CURSOR_TEXT);
+  EXPECT_FALSE(app.IsCursorImageShown(&hand));
 }
 
 TEST(AppWindow, FailedFullScreenFallsBackToAWindowAndAFailedWindowEndsWithCodeOne) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/graphics/graphics.h"
 #include "engine/widgets/widget_manager.h"
 #include "game/data/profile_store.h"
 #include "game/effects/screen_fade.h"
@@ -257,6 +258,24 @@ TEST_F(MapBoardTest, TheAwardsButtonOpensTheOverview) {
   map.OnButtonClicked(CMapBoard::kAwardsButton);
   EXPECT_TRUE(mServices.IsDialogOpen(DIALOG_AWARDS));
   EXPECT_EQ(CountSoundFiles("sounds/interface/011_stone_button_click"), 1);
+}
+
+// The water and the arrow change 25 times a second: the map asks for a frame
+// when one of them shows its next picture, not on every tick.
+TEST_F(MapBoardTest, DrawsAFrameWhenTheWaterOrTheArrowShowsItsNextPicture) {
+  Open();
+  TickUntilFadeIdle();
+  int frames = 0;
+  vantor::Graphics nowhere(nullptr);
+  for (int tick = 0; tick < 100; ++tick) {
+    Tick();
+    if (!mMap->mDirty) continue;
+    ++frames;
+    mMap->Draw(&nowhere);
+    mMap->mDirty = false;
+  }
+  EXPECT_GE(frames, 24);
+  EXPECT_LE(frames, 26);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/graphics.h"
 #include "engine/ui/button_widget.h"
 #include "engine/widgets/widget_manager.h"
 #include "game/data/profile_store.h"
@@ -241,6 +242,22 @@ TEST_F(MenuBoardTest, WithoutProfilesTheProfileManagerMakesWayForTheCreateDialog
   Open();
   Tick();
   EXPECT_FALSE(mServices.IsDialogOpen(DIALOG_PROFILE_MANAGER));
+}
+
+// A frame is drawn only when the menu looks different: once the column is
+// home and the fade is over, a menu whose plants and clouds have not moved
+// visibly asks for none; a key that changes what it shows asks for one.
+TEST_F(MenuBoardTest, DrawsAFrameOnlyWhenItLooksDifferent) {
+  Open();
+  ASSERT_TRUE(TickUntil([&] { return ColumnHome() && CScreenFade::Get().IsIdle(); }));
+  vantor::Graphics nowhere(nullptr);
+  mMenu->Draw(&nowhere);
+  mMenu->mDirty = false;
+  Tick(20);
+  EXPECT_FALSE(mMenu->mDirty);
+  mMenu->KeyDown(112);  // F1
+  Tick();
+  EXPECT_TRUE(mMenu->mDirty);
 }
 
 }  // namespace
