@@ -25,6 +25,7 @@ namespace {
 
 constexpr float kTick = 0.01f;
 constexpr float kIntroWait = 2.0f;
+constexpr CMotionPoint kStartTipAt{260.0f, 185.0f};
 constexpr float kSlideStep = 3.0f;
 constexpr float kScoreStep = 2.5f;
 constexpr float kGoalNoteRise = 4.0f;
@@ -213,9 +214,12 @@ void CGameBoard::UpdatePlay() {
   if (mLevel.mSurvive && mScore >= mLevel.mNextStagePoints) ApplySurvivalStage(false);
   mStartBanner->Update();
   if (mLevel.mStartTip) {
-    const int text = mLevel.mStartTip->mTextNumber;
+    const CStartTip tip = *mLevel.mStartTip;
     mLevel.mStartTip.reset();
-    ShowSmallDialog(text);
+    CSmallDialog* help = ShowSmallDialog(tip.mTextNumber);
+    help->mX = kStartTipAt.mX;
+    help->mY = kStartTipAt.mY;
+    help->SetArrow(tip.mArrowName, tip.mX, tip.mY);
   }
   for (auto& [colour, basket] : mBaskets) basket->UpdateFill(mTimeScale, GetCollected(colour));
   UpdateShake();

@@ -142,6 +142,7 @@ class CSmallDialog final : public CBaseDialog {
   int GetTextNumber() const { return mTextNumber; }
   bool IsClosing() const { return mClosing; }
   bool HasArrow() const { return !mArrowFrames.empty(); }
+  int GetArrowFrameCount() const { return int(mArrowFrames.size()); }
   float GetPulse() const { return mPulse; }
 
  private:

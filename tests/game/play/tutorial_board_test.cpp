@@ -164,5 +164,28 @@ TEST_F(TutorialBoardTest, TheGoalOfTheFirstLevelLeadsOnToTheSlots) {
   EXPECT_EQ(board.GetState(), CBoardState::Dialog);
 }
 
+// A level's start tip opens as play starts, placed with the level's arrow.
+TEST_F(TutorialBoardTest, TheStartTipOpensWhenPlayStarts) {
+  // The arrow's frames run up to the first picture missing.
+  for (const char* frame : {"0001", "0002", "0003"}) {
+    mServices.AddImage(std::string("images/mainmenu/arrows/arrow_7/arrow_7_") + frame, 8, 8);
+  }
+  CGameBoard& board = BuildShipped("data/levels/level_7.xml");
+  ASSERT_TRUE(board.GetLevel().mStartTip.has_value());
+  const int text = board.GetLevel().mStartTip->mTextNumber;
+  ASSERT_TRUE(RunUntil([&board] { return dynamic_cast<const CSmallDialog*>(board.GetDialog()) != nullptr; }, 3000));
+  const auto* tip = dynamic_cast<const CSmallDialog*>(board.GetDialog());
+  EXPECT_EQ(tip->GetTextNumber(), text);
+  EXPECT_EQ(tip->mX, 260.0f);
+  EXPECT_EQ(tip->mY, 185.0f);
+  EXPECT_EQ(tip->GetArrowFrameCount(), 3);
+  EXPECT_EQ(board.GetReturnState(), CBoardState::Play);
+  // Any click closes it once it is fully shown.
+  RunTicks(120);
+  board.MouseDown(700, 500, 1);
+  EXPECT_TRUE(tip->IsClosing());
+  ASSERT_TRUE(RunUntil([&board] { return board.GetState() == CBoardState::Play; }, 300));
+}
+
 }  // namespace
 }  // namespace zorvik
