@@ -21,6 +21,8 @@
 #include "game/data/frame_sequence.h"
 #include "engine/ui/dialog.h"
 #include "game/meta/load_screen.h"
+#include "game/meta/options_dialog.h"
+#include "game/meta/profile_dialogs.h"
 #include "game/meta/result_dialogs.h"
 #include "game/play/base_board.h"
 #include "game/data/level_reader.h"
@@ -417,6 +419,24 @@ void CGameApp::OpenDialog(std::unique_ptr<vantor::Dialog> dialog) {
   vantor::Dialog* registered = dialog.release();
   RegisterDialog(registered->mId, registered);
   GetWidgetManager()->SetFocus(registered);
+}
+
+void CGameApp::OpenOptionsDialog() {
+  if (mScreen != nullptr) OpenDialog(MakeOptionsDialog(*this, *mScreen));
+}
+
+void CGameApp::OpenBookDialog() {}
+
+void CGameApp::OpenUserManagerDialog() {
+  OpenDialog(MakeUserManagerDialog(*this, mHeight));
+}
+
+void CGameApp::OpenCreateUserDialog() {
+  OpenDialog(MakeCreateUserDialog(*this, mHeight));
+}
+
+void CGameApp::OpenDeleteUserDialog(const std::wstring& profileName) {
+  OpenDialog(MakeDeleteUserDialog(*this, profileName, mHeight));
 }
 
 void CGameApp::ShowResultDialog(const CGameResult& result, CResultListener& listener) {

@@ -54,6 +54,23 @@ class CGameApp final : public vantor::VantorAppBase, public CGameServices {
   using vantor::VantorAppBase::CloseDialog;
   bool CloseDialog(int dialogId) override { return vantor::VantorAppBase::CloseDialog(dialogId); }
   void ShowResultDialog(const CGameResult& result, CResultListener& listener) override;
+  vantor::Dialog* FindDialog(int dialogId) override { return vantor::VantorAppBase::FindDialog(dialogId); }
+  void OpenOptionsDialog() override;
+  void OpenBookDialog() override;
+  void OpenUserManagerDialog() override;
+  void OpenCreateUserDialog() override;
+  void OpenDeleteUserDialog(const std::wstring& profileName) override;
+
+  double GetSfxVolume() override { return vantor::VantorAppBase::GetSfxVolume(); }
+  void SetSfxVolume(double volume) override { vantor::VantorAppBase::SetSfxVolume(volume); }
+  double GetMusicVolume() override { return vantor::VantorAppBase::GetMusicVolume(); }
+  void SetMusicVolume(double volume) override { vantor::VantorAppBase::SetMusicVolume(volume); }
+  bool IsWindowed() const override { return mIsWindowed; }
+  using vantor::VantorAppBase::SetScreenMode;
+  void SetScreenMode(bool windowed) override { vantor::VantorAppBase::SetScreenMode(windowed); }
+  bool AreCustomCursorsEnabled() const override { return mCustomCursorsEnabled; }
+  void EnableCustomCursors(bool enabled) override { vantor::VantorAppBase::EnableCustomCursors(enabled); }
+  void SaveSettings() override { vantor::VantorAppBase::SaveSettings(); }
 
   // Pictures by path without extension, owned by the caches; none when the
   // file cannot be loaded (tried again next time).

@@ -386,9 +386,13 @@ void CMapBoard::PlaceAndOpen(std::unique_ptr<vantor::Dialog> dialog) {
   mServices.OpenDialog(std::move(dialog));
 }
 
-// The options dialog comes with its own screen set; until it is there the
-// key and the button only click.
-void CMapBoard::OpenOptions() {}
+void CMapBoard::OpenOptions() {
+  mCommand = "start_options";
+  mServices.OpenOptionsDialog();
+  mOptionsDialog = mServices.FindDialog(DIALOG_OPTIONS);
+  // A dialog that could not be opened must not leave the map waiting for it.
+  if (mOptionsDialog == nullptr) mCommand.clear();
+}
 
 void CMapBoard::MouseDown(int /*x*/, int /*y*/, int /*signedClicks*/) {
   if (mHoverLevel == -1 || mClickTimer <= 0.0f) return;

@@ -466,9 +466,18 @@ void CMenuBoard::OnCreditsClosed() {
   mCommand = "close_credits";
 }
 
-void CMenuBoard::OpenProfileManager() {}
-void CMenuBoard::OpenCreateProfile() {}
-void CMenuBoard::OpenOptions() {}
+void CMenuBoard::OpenProfileManager() {
+  mServices.OpenUserManagerDialog();
+}
+
+void CMenuBoard::OpenCreateProfile() {
+  mServices.OpenCreateUserDialog();
+}
+
+void CMenuBoard::OpenOptions() {
+  mServices.OpenOptionsDialog();
+}
+
 void CMenuBoard::OpenCredits() {}
 
 void CMenuBoard::KeyDown(int key) {

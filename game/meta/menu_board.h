@@ -94,8 +94,8 @@ class CMenuBoard final : public CBaseBoard {
   void PlaceButtons();
   std::string SizeName() const;
 
-  // The options, credits and profile dialogs are built by their own screens;
-  // until they exist these open nothing, and the menu carries on without them.
+  // The options, credits and profile dialogs; should one not open, the menu
+  // carries on without it.
   void OpenProfileManager();
   void OpenCreateProfile();
   void OpenOptions();

@@ -130,12 +130,13 @@ void CStoryBoardBase::KeyDown(int key) {
   if (key != kEscape || !mCommand.empty() || mServices.IsDialogOpen(DIALOG_OPTIONS)) return;
   mCommand = "start_options";
   OpenOptions();
-  // Until the options dialog exists Escape pauses nothing.
+  // A dialog that could not be opened pauses nothing.
   if (!mServices.IsDialogOpen(DIALOG_OPTIONS)) mCommand.clear();
 }
 
-// The options dialog comes with its own screen set.
-void CStoryBoardBase::OpenOptions() {}
+void CStoryBoardBase::OpenOptions() {
+  mServices.OpenOptionsDialog();
+}
 
 void CStoryBoardBase::OnOptionsClosed() {
   mCommand = "close_options";

@@ -35,6 +35,10 @@ class CBaseBoard : public vantor::Widget, public vantor::ButtonListener {
   // boards overriding Draw need not remember to.
   void DrawTree(vantor::ModalFlags* flags, vantor::Graphics* g) override;
 
+  // Set while a dialog holds the board still (the spell book on the game board).
+  bool IsPaused() const { return mPaused; }
+  void SetPaused(bool paused) { mPaused = paused; }
+
   // Called on the current board when the options or the credits dialog closes.
   virtual void OnOptionsClosed() {}
   virtual void OnCreditsClosed() {}

@@ -60,6 +60,7 @@ class PhysicsObject;
 
 // Application dialog ids the board asks about.
 inline constexpr int kOptionsDialogId = 3;
+inline constexpr int kBookDialogId = 8;
 // The screen dims while any of these is up.
 inline constexpr int kDimmingDialogIds[] = {0, 1, 2, 3, 7, 8, 9, 10};
 
@@ -139,6 +140,9 @@ class CGameBoard final : public CBaseBoard,
   void SpawnOverParticles(const std::string& name, float x, float y) override { SpawnOver(name, x, y); }
   void AddFrameEffect(float x, float y, const CFrameSequence& frames) override;
 
+  // The corner buttons' dialogs (the options dialog also opens on Escape).
+  void OpenOptions();
+  void OpenBook();
   // Called by the in-game options dialog; each acts only while it is open.
   void RequestMainMenu();
   void RequestRestart();

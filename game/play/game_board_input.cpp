@@ -31,8 +31,30 @@ void CGameBoard::KeyDown(int key) {
       mLevelDone = true;
     }
   }
+  if (key == vantor::VK_ESCAPE) OpenOptions();
   // Keys 1 to 6 fire the spell buttons of those numbers.
   if (key >= '1' && key <= '6') OnSpellButtonClicked(kFirstSpellButtonId + (key - '1'));
+}
+
+// The options dialog holds the game in its own state and hands back the one
+// it interrupted. Not while it is already up or still fading out (the state
+// to return to would be lost), nor over a tutorial dialog, which keeps the
+// state to return to itself.
+void CGameBoard::OpenOptions() {
+  if (mState == CBoardState::Options || mState == CBoardState::OptionsClosed || mState == CBoardState::Dialog) {
+    return;
+  }
+  mServices.SetCursor(CGameCursor::Pointer);
+  mServices.OpenOptionsDialog();
+  mReturnState = mState;
+  mState = CBoardState::Options;
+}
+
+// The book holds the game still until it has faded out.
+void CGameBoard::OpenBook() {
+  if (mServices.IsDialogOpen(kBookDialogId)) return;
+  mPaused = true;
+  mServices.OpenBookDialog();
 }
 
 void CGameBoard::MouseDown(int x, int y, int signedClicks) {
@@ -74,8 +96,8 @@ void CGameBoard::ClickField(int x, int y) {
   if (click.mWasAtRest) SpawnUnder("brick_switch", click.mBrick->GetX(), click.mBrick->GetY());
 }
 
-// The corner buttons sound like stone; the spell book and the options
-// dialog they open come with the dialogs.
+// The corner buttons sound like stone and open the options dialog and the
+// spell book.
 void CGameBoard::OnButtonClicked(int id) {
   if (mSpellBar->IndexOfId(id) >= 0) {
     OnSpellButtonClicked(id);
@@ -85,6 +107,8 @@ void CGameBoard::OnButtonClicked(int id) {
   if (id == CCornerButtons::kMenuId || id == CCornerButtons::kBookId) {
     mServices.PlaySoundFile("sounds/interface/011_stone_button_click");
   }
+  if (id == CCornerButtons::kMenuId) OpenOptions();
+  if (id == CCornerButtons::kBookId) OpenBook();
 }
 
 void CGameBoard::OnButtonEnter(int id) {
@@ -100,6 +124,9 @@ void CGameBoard::OnAttached(vantor::WidgetManager* manager) {
 }
 
 void CGameBoard::OnDetached(vantor::WidgetManager* manager) {
+  // Both dialogs speak to the board; neither may outlive it on screen.
+  if (mServices.IsDialogOpen(kOptionsDialogId)) mServices.CloseDialog(kOptionsDialogId);
+  if (mServices.IsDialogOpen(kBookDialogId)) mServices.CloseDialog(kBookDialogId);
   mSpellBar->DetachFrom(*this);
   mCornerButtons->Detach(*this);
   CBaseBoard::OnDetached(manager);

@@ -203,6 +203,29 @@ class CGameServices : public CImageCache {
   // Opens the dialog that shows (and records) how the game ended; the
   // listener must outlive it or close it first.
   virtual void ShowResultDialog(const CGameResult& result, CResultListener& listener) = 0;
+  // The dialog open under the id, none when there is none.
+  virtual vantor::Dialog* FindDialog(int dialogId) = 0;
+  // The options dialog over the current board, in the make that board calls
+  // for (menu, map or game), and the spell book over the game board.
+  virtual void OpenOptionsDialog() = 0;
+  virtual void OpenBookDialog() = 0;
+  // The profile manager, the new-profile dialog and the question asked
+  // before a profile is deleted.
+  virtual void OpenUserManagerDialog() = 0;
+  virtual void OpenCreateUserDialog() = 0;
+  virtual void OpenDeleteUserDialog(const std::wstring& profileName) = 0;
+
+  // The player's choices kept in the settings store; volumes run 0..1.
+  virtual double GetSfxVolume() = 0;
+  virtual void SetSfxVolume(double volume) = 0;
+  virtual double GetMusicVolume() = 0;
+  virtual void SetMusicVolume(double volume) = 0;
+  // The window mode in force, which may differ from the one last asked for.
+  virtual bool IsWindowed() const = 0;
+  virtual void SetScreenMode(bool windowed) = 0;
+  virtual bool AreCustomCursorsEnabled() const = 0;
+  virtual void EnableCustomCursors(bool enabled) = 0;
+  virtual void SaveSettings() = 0;
 };
 
 }  // namespace zorvik

@@ -1,6 +1,9 @@
 #include "tests/support/fake_game_services.h"
 
 #include "engine/ui/dialog.h"
+#include "engine/widgets/widget_manager.h"
+#include "game/meta/options_dialog.h"
+#include "game/meta/profile_dialogs.h"
 #include "game/meta/result_dialogs.h"
 #include "tests/support/image_helpers.h"
 #include "tests/support/temp_dir.h"
@@ -38,6 +41,10 @@ void FakeGameServices::OpenDialog(std::unique_ptr<vantor::Dialog> dialog) {
   const int id = dialog->mId;
   CloseDialog(id);
   mOpenDialogs[id] = true;
+  if (mWidgetManager != nullptr) {
+    mWidgetManager->AddChildWidget(dialog.get());
+    mWidgetManager->SetFocus(dialog.get());
+  }
   mDialogs[id] = std::move(dialog);
 }
 
@@ -45,6 +52,7 @@ bool FakeGameServices::CloseDialog(int dialogId) {
   const bool open = mOpenDialogs.erase(dialogId) > 0;
   auto found = mDialogs.find(dialogId);
   if (found != mDialogs.end()) {
+    if (mWidgetManager != nullptr) mWidgetManager->RemoveChildWidget(found->second.get());
     mClosedDialogs.push_back(std::move(found->second));
     mDialogs.erase(found);
   }
@@ -54,6 +62,32 @@ bool FakeGameServices::CloseDialog(int dialogId) {
 void FakeGameServices::ShowResultDialog(const zorvik::CGameResult& result, zorvik::CResultListener& listener) {
   mResults.push_back(result);
   OpenDialog(zorvik::MakeResultDialog(*this, result, listener));
+}
+
+void FakeGameServices::OpenOptionsDialog() {
+  ++mOptionsRequests;
+  if (mCurrentBoard != nullptr) OpenDialog(zorvik::MakeOptionsDialog(*this, *mCurrentBoard));
+}
+
+void FakeGameServices::OpenBookDialog() {
+  ++mBookRequests;
+}
+
+void FakeGameServices::OpenUserManagerDialog() {
+  OpenDialog(zorvik::MakeUserManagerDialog(*this, 600));
+}
+
+void FakeGameServices::OpenCreateUserDialog() {
+  OpenDialog(zorvik::MakeCreateUserDialog(*this, 600));
+}
+
+void FakeGameServices::OpenDeleteUserDialog(const std::wstring& profileName) {
+  OpenDialog(zorvik::MakeDeleteUserDialog(*this, profileName, 600));
+}
+
+void FakeGameServices::SetScreenMode(bool windowed) {
+  mScreenModeRequests.push_back(windowed);
+  if (!mRefuseScreenMode) mWindowed = windowed;
 }
 
 vantor::Dialog* FakeGameServices::GetDialog(int dialogId) const {

@@ -18,6 +18,14 @@
 #include "game/data/profile_store.h"
 #include "game/services/game_services.h"
 
+namespace vantor {
+class WidgetManager;
+}
+
+namespace zorvik {
+class CBaseBoard;
+}
+
 namespace zorvik_test {
 
 class TempDir;
@@ -67,6 +75,25 @@ class FakeGameServices : public zorvik::CGameServices {
   void ShowResultDialog(const zorvik::CGameResult& result, zorvik::CResultListener& listener) override;
   // The dialog open under the id, none when there is none.
   vantor::Dialog* GetDialog(int dialogId) const;
+  vantor::Dialog* FindDialog(int dialogId) override { return GetDialog(dialogId); }
+  // Built over mCurrentBoard when the test set one; always counted.
+  void OpenOptionsDialog() override;
+  void OpenBookDialog() override;
+  // The game's own profile dialogs, placed in a 600-pixel window.
+  void OpenUserManagerDialog() override;
+  void OpenCreateUserDialog() override;
+  void OpenDeleteUserDialog(const std::wstring& profileName) override;
+
+  double GetSfxVolume() override { return mSfxVolume; }
+  void SetSfxVolume(double volume) override { mSfxVolume = volume; }
+  double GetMusicVolume() override { return mMusicVolume; }
+  void SetMusicVolume(double volume) override { mMusicVolume = volume; }
+  bool IsWindowed() const override { return mWindowed; }
+  // Counted; the mode changes unless the test refuses it.
+  void SetScreenMode(bool windowed) override;
+  bool AreCustomCursorsEnabled() const override { return mCustomCursors; }
+  void EnableCustomCursors(bool enabled) override { mCustomCursors = enabled; }
+  void SaveSettings() override { ++mSettingsSaves; }
   // One update of every open dialog (the application would tick them).
   void UpdateDialogs();
   void SetScreenHandover(const zorvik::CScreenHandover& handover) override { mHandover = handover; }
@@ -80,6 +107,15 @@ class FakeGameServices : public zorvik::CGameServices {
   std::map<int, int> mBossLevels;
   std::map<std::string, zorvik::CFrameSequence> mFrames;
   std::map<int, bool> mOpenDialogs;  // a test may mark an id open without a dialog
+  // When set, dialogs are shown in it while open, as the application would.
+  vantor::WidgetManager* mWidgetManager = nullptr;
+  // The board the options and book dialogs open over.
+  zorvik::CBaseBoard* mCurrentBoard = nullptr;
+  double mSfxVolume = 0.85;
+  double mMusicVolume = 0.85;
+  bool mWindowed = true;
+  bool mRefuseScreenMode = false;
+  bool mCustomCursors = true;
   // The profile store works in this folder (a scratch folder of its own when
   // left empty); made on first use.
   std::string mProfileFolder;
@@ -98,6 +134,10 @@ class FakeGameServices : public zorvik::CGameServices {
   std::vector<std::string> mScreens;
   zorvik::CScreenHandover mHandover;
   std::vector<zorvik::CGameResult> mResults;
+  int mOptionsRequests = 0;
+  int mBookRequests = 0;
+  std::vector<bool> mScreenModeRequests;
+  int mSettingsSaves = 0;
 
  private:
   std::map<int, std::unique_ptr<vantor::Dialog>> mDialogs;
