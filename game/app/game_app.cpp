@@ -20,6 +20,7 @@
 #include "game/app/screen_factory.h"
 #include "game/data/frame_sequence.h"
 #include "engine/ui/dialog.h"
+#include "game/meta/book_dialog.h"
 #include "game/meta/load_screen.h"
 #include "game/meta/options_dialog.h"
 #include "game/meta/profile_dialogs.h"
@@ -425,7 +426,9 @@ void CGameApp::OpenOptionsDialog() {
   if (mScreen != nullptr) OpenDialog(MakeOptionsDialog(*this, *mScreen));
 }
 
-void CGameApp::OpenBookDialog() {}
+void CGameApp::OpenBookDialog() {
+  if (mScreen != nullptr) OpenDialog(MakeBookDialog(*this, *mScreen));
+}
 
 void CGameApp::OpenUserManagerDialog() {
   OpenDialog(MakeUserManagerDialog(*this, mHeight));

@@ -13,6 +13,7 @@
 #include "game/effects/mesh_animation.h"
 #include "game/effects/motion_helpers.h"
 #include "game/effects/screen_fade.h"
+#include "game/meta/credits_dialog.h"
 #include "game/meta/screen_shade.h"
 #include "game/play/game_board.h"
 #include "game/services/game_services.h"
@@ -478,7 +479,9 @@ void CMenuBoard::OpenOptions() {
   mServices.OpenOptionsDialog();
 }
 
-void CMenuBoard::OpenCredits() {}
+void CMenuBoard::OpenCredits() {
+  mServices.OpenDialog(MakeCreditsDialog(mServices, *this));
+}
 
 void CMenuBoard::KeyDown(int key) {
   if (key == kKeyC && vantor::gVantorApp != nullptr) {

@@ -4,7 +4,6 @@
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/memory_image.h"
-#include "engine/platform/virtual_keys.h"
 #include "engine/ui/checkbox.h"
 #include "engine/ui/dialog_button.h"
 #include "engine/ui/slider.h"
@@ -37,8 +36,7 @@ void SizeTo(vantor::Widget* widget, const vantor::Image* image, int height) {
 }  // namespace
 
 COptionsDialog::COptionsDialog(CGameServices& services, CBaseBoard& board, bool inGame, bool onMap)
-    : CPictureDialog(services, BackgroundPicture(inGame, onMap), DIALOG_OPTIONS),
-      mBoard(board),
+    : CFadingDialog(services, BackgroundPicture(inGame, onMap), DIALOG_OPTIONS, board),
       mInGame(inGame),
       mOnMap(onMap) {
   mCloseButton = AddButton(BUTTON_CLOSE, Part(inGame || onMap ? "button_back" : "button_ok"));
@@ -137,17 +135,10 @@ void COptionsDialog::RenderSnapshot() {
 }
 
 void COptionsDialog::Update() {
-  CPictureDialog::Update();
+  CFadingDialog::Update();
   MarkDirty();
   if (!IsActive()) return;
-  if (mFadeTime <= kFade) {
-    mFadeTime += kPictureDialogTick;
-    if (mFadeTime > kFade && mClosing) {
-      mServices.SaveSettings();
-      mServices.CloseDialog(mId);
-      return;
-    }
-  } else {
+  if (!AdvanceFade()) {
     // A changed effect volume sounds at most once a second.
     mSfxTestTimer += kPictureDialogTick;
     if (mSfxTestPending && mSfxTestTimer > 1.0f) {
@@ -159,33 +150,19 @@ void COptionsDialog::Update() {
     const bool windowed = mServices.IsWindowed();
     if (mWindowedBox->mChecked != windowed) mWindowedBox->SetChecked(windowed, false);
   }
-  SetControlsVisible(IsLive() && !mClosing);
+  ShowControlsWhileLive();
+}
+
+void COptionsDialog::OnFadedOut() {
+  mServices.SaveSettings();
 }
 
 void COptionsDialog::Draw(vantor::Graphics* g) {
-  if (!IsLive()) {
-    SetControlsVisible(false);
-    DrawSnapshot(g, mSnapshot.get(), FadeAlpha(mFadeTime, mClosing));
-    return;
-  }
-  SetControlsVisible(true);
+  if (DrawFading(g)) return;
   if (mPicture != nullptr) g->DrawImage(mPicture, 0, 0);
   if (mInGame) {
     DrawCentredLine(g, mServices.GetFont(CGameFont::Simple), mServices.GetText(kTitleText), mWidth / 2, 65);
   }
-}
-
-void COptionsDialog::StartClosing() {
-  mFadeTime = 0.0f;
-  mClosing = true;
-  RenderSnapshot();
-  SetControlsVisible(false);
-}
-
-void COptionsDialog::KeyDown(int key) {
-  if (key != vantor::VK_ESCAPE || mClosing || mFadeTime <= kFade) return;
-  mBoard.OnOptionsClosed();
-  StartClosing();
 }
 
 void COptionsDialog::OnButtonClicked(int id) {

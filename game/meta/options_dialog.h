@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/ui/control_listeners.h"
-#include "game/meta/picture_dialog.h"
+#include "game/meta/fading_dialog.h"
 
 namespace vantor {
 class Checkbox;
@@ -18,7 +18,7 @@ namespace zorvik {
 
 class CBaseBoard;
 
-class COptionsDialog final : public CPictureDialog, public vantor::SliderListener, public vantor::CheckboxListener {
+class COptionsDialog final : public CFadingDialog, public vantor::SliderListener, public vantor::CheckboxListener {
  public:
   enum ButtonId { BUTTON_CLOSE = 1, BUTTON_MENU = 2, BUTTON_RESTART = 3, BUTTON_MAP = 4 };
   enum SliderId { SLIDER_SFX = 1, SLIDER_MUSIC = 2 };
@@ -35,7 +35,6 @@ class COptionsDialog final : public CPictureDialog, public vantor::SliderListene
   void SetBounds(int x, int y, int width, int height) override;
   void Update() override;
   void Draw(vantor::Graphics* g) override;
-  void KeyDown(int key) override;
   void OnButtonClicked(int id) override;
   void OnButtonEnter(int id) override;
   void OnSliderValue(int id, double value) override;
@@ -43,25 +42,18 @@ class COptionsDialog final : public CPictureDialog, public vantor::SliderListene
 
   bool IsInGame() const { return mInGame; }
   bool IsOnMap() const { return mOnMap; }
-  float GetFadeTime() const { return mFadeTime; }
-  bool IsClosing() const { return mClosing; }
   vantor::DialogButton* GetButton(int id) const;
   vantor::Slider* GetSlider(int id) const { return id == SLIDER_SFX ? mSfxSlider : mMusicSlider; }
   vantor::Checkbox* GetCheckbox(int id) const { return id == CHECK_WINDOWED ? mWindowedBox : mCursorBox; }
 
  private:
-  static constexpr float kFade = 0.6f;
-
-  void RenderSnapshot();
-  void StartClosing();
-  bool IsLive() const { return mFadeTime >= kFade; }
+  void RenderSnapshot() override;
+  // Closing stores the settings, whatever closed the dialog.
+  void OnFadedOut() override;
   void PlaceButtonCentred(vantor::Widget* button, int y);
 
-  CBaseBoard& mBoard;
   bool mInGame;
   bool mOnMap;
-  float mFadeTime = 0.0f;
-  bool mClosing = false;
   bool mSfxTestPending = false;
   float mSfxTestTimer = 0.0f;
   vantor::DialogButton* mCloseButton = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/dialog.h"
 #include "engine/widgets/widget_manager.h"
+#include "game/meta/book_dialog.h"
 #include "game/meta/options_dialog.h"
 #include "game/meta/profile_dialogs.h"
 #include "game/meta/result_dialogs.h"
@@ -71,6 +72,7 @@ void FakeGameServices::OpenOptionsDialog() {
 
 void FakeGameServices::OpenBookDialog() {
   ++mBookRequests;
+  if (mCurrentBoard != nullptr) OpenDialog(zorvik::MakeBookDialog(*this, *mCurrentBoard));
 }
 
 void FakeGameServices::OpenUserManagerDialog() {
