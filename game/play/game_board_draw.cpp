@@ -18,8 +18,10 @@
 namespace zorvik {
 
 namespace {
-// Drawn after the board's own picture and before the screen fader.
-constexpr int kTopLayerPriority = 500;
+// Drawn after the board's own picture and its buttons, and like every
+// screen's on-top pass below the dialogs (their priority is 1), which the
+// dimming veil and the banners must not cover.
+constexpr int kTopLayerPriority = 0;
 constexpr float kSmokeBelowTop = 15.0f;
 constexpr float kFireBelowTop = 75.0f;
 }  // namespace
