@@ -107,8 +107,9 @@ void CBookDialog::DrawPages(vantor::Graphics* g) const {
 
 void CBookDialog::Update() {
   CPictureDialog::Update();
-  MarkDirty();
+  // Nothing on it moves while the application is inactive: no frame to draw.
   if (!IsActive()) return;
+  MarkDirty();
 
   mShowTime += kPictureDialogTick;
   if (mShowTime > kShowDelay) {

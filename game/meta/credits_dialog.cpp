@@ -70,8 +70,9 @@ void CCreditsDialog::RenderSnapshot() {
 
 void CCreditsDialog::Update() {
   CFadingDialog::Update();
-  MarkDirty();
+  // Nothing on it moves while the application is inactive: no frame to draw.
   if (!IsActive()) return;
+  MarkDirty();
   if (!AdvanceFade()) mScrollPos -= kPictureDialogTick;
   ShowControlsWhileLive();
 }

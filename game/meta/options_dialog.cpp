@@ -136,8 +136,9 @@ void COptionsDialog::RenderSnapshot() {
 
 void COptionsDialog::Update() {
   CFadingDialog::Update();
-  MarkDirty();
+  // Nothing on it moves while the application is inactive: no frame to draw.
   if (!IsActive()) return;
+  MarkDirty();
   if (!AdvanceFade()) {
     // A changed effect volume sounds at most once a second.
     mSfxTestTimer += kPictureDialogTick;

@@ -104,8 +104,9 @@ void CUserManagerDialog::RefreshList() {
 
 void CUserManagerDialog::Update() {
   CPictureDialog::Update();
-  MarkDirty();
+  // Nothing on it moves while the application is inactive: no frame to draw.
   if (!IsActive()) return;
+  MarkDirty();
   if (mClosing) mServices.CloseDialog(mId);
 }
 
@@ -193,6 +194,7 @@ void CCreateUserDialog::OnAttached(vantor::WidgetManager* manager) {
 
 void CCreateUserDialog::Update() {
   CPictureDialog::Update();
+  if (!IsActive()) return;
   MarkDirty();
   // Typing always goes to the name, wherever the player clicked.
   if (mWidgetManager != nullptr && mWidgetManager->mFocusWidget != mEntry) mWidgetManager->SetFocus(mEntry);
