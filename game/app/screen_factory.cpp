@@ -1,5 +1,6 @@
 #include "game/app/screen_factory.h"
 
+#include "game/bosses/boss_factory.h"
 #include "game/meta/hall_of_fame_board.h"
 #include "game/meta/load_screen.h"
 #include "game/meta/map_board.h"
@@ -22,7 +23,7 @@ std::unique_ptr<CBaseBoard> CreateScreen(const std::string& fileName, CGameServi
   if (Contains(fileName, "end_story.xml")) return std::make_unique<CEndStoryBoard>(fileName, services);
   if (Contains(fileName, "loadscreen.xml")) return std::make_unique<CLoadScreen>(fileName, services);
   if (Contains(fileName, "hall_of_fame.xml")) return std::make_unique<CHallOfFameBoard>(fileName, services);
-  return std::make_unique<CGameBoard>(fileName, services);
+  return std::make_unique<CGameBoard>(fileName, services, CreateBoss);
 }
 
 std::string ApplyStoryCheck(const std::string& fileName, const std::string& currentLevelFile) {

@@ -37,8 +37,8 @@ constexpr const char* kTutorialLevelFile = "data/levels/level_1.xml";
 
 }  // namespace
 
-CGameBoard::CGameBoard(std::string fileName, CGameServices& services)
-    : CBaseBoard(std::move(fileName), services) {
+CGameBoard::CGameBoard(std::string fileName, CGameServices& services, CBossFactory bossFactory)
+    : CBaseBoard(std::move(fileName), services), mBossFactory(std::move(bossFactory)) {
   gLastScreenKind = "game";
   mEffects = std::make_unique<CFrameEffectList>(
       [&services](const std::string& pattern) -> const CFrameSequence& { return services.GetFrames(pattern); },
@@ -73,6 +73,7 @@ CGameBoard::~CGameBoard() {
   // Balls, bricks and slots release their bodies and particle systems while
   // the world and the manager still exist.
   mBees.clear();
+  mBoss.reset();
   if (mBuzzing) mServices.StopBeeBuzz();
   mBalls.clear();
   mBrickField->DestroyBodies();
@@ -151,6 +152,7 @@ void CGameBoard::ReadLevel() {
   if (mLevel.mTimeBetweenBallsGiven) mReleaseTimer = mLevel.mTimeBetweenBalls - 0.5f;
   mBombDropsLeft = mBombDropsTotal = mLevel.mBallsInBossLevel;
   mBeeTimer = mLevel.mFlyBeeSpawnTime;
+  CreateBoss();
 }
 
 // Survival reads its playing values stage by stage as the score grows.
@@ -180,7 +182,11 @@ void CGameBoard::ComputeDropIntervals() {
     return;
   }
   std::optional<float> bossHitPoints;
-  if (mLevel.mBossLevel) bossHitPoints = mLevel.mBoss.mHp;
+  if (mBoss) {
+    bossHitPoints = mBoss->GetHealth();
+  } else if (mLevel.mBossLevel) {
+    bossHitPoints = mLevel.mBoss.mHp;
+  }
   mSchedule.Start(zorvik::ComputeDropIntervals(mLevel, bossHitPoints), mLevel.mMagneteBallEveryNBalls);
 }
 

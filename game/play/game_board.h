@@ -11,8 +11,8 @@
 // game_board_draw.cpp (drawing), game_board_hash.cpp (the state hash),
 // game_board_spells.cpp (slots and spells), game_board_aim.cpp (spells that
 // wait for a target), game_board_rewind.cpp (time reversal) and
-// game_board_hazards.cpp (ice and fog explosions, fog wisps) and
-// game_board_bees.cpp (the bees).
+// game_board_hazards.cpp (ice and fog explosions, fog wisps),
+// game_board_bees.cpp (the bees) and game_board_boss.cpp (the boss fight).
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,7 @@
 #include "game/data/level_desc.h"
 #include "game/effects/motion_helpers.h"
 #include "game/play/ball_host.h"
+#include "game/play/boss_interface.h"
 #include "game/play/base_board.h"
 #include "game/play/brick_field.h"
 #include "game/play/brick_host.h"
@@ -91,6 +92,7 @@ class CGameBoard final : public CBaseBoard,
                          public CBrickHost,
                          public CFlyBeeHost,
                          public CSmallDialogHost,
+                         public CBossHost,
                          public CResultListener {
  public:
   static constexpr int kStartLives = 3;
@@ -98,7 +100,9 @@ class CGameBoard final : public CBaseBoard,
   static constexpr int kLifeLossFrames = 50;
   static constexpr int kCoinFrames = 30;
 
-  CGameBoard(std::string fileName, CGameServices& services);
+  // A boss level gets its boss from the factory; without one it is fought
+  // without a boss (the bombs just fall).
+  CGameBoard(std::string fileName, CGameServices& services, CBossFactory bossFactory = {});
   ~CGameBoard() override;
 
   // Widget.
@@ -221,13 +225,13 @@ class CGameBoard final : public CBaseBoard,
   // Gives every wisp a spell drawn from those of the slots the wisps fly to.
   void ShuffleWispSpells();
   // A boss takes the key from its slot and puts it into another.
-  void MoveKeySpell(float bossX, float bossY);
+  void MoveKeySpell(float bossX, float bossY) override;
   const std::vector<CFogWisp>& GetWisps() const { return mWisps; }
 
   // Bees (game_board_bees.cpp).
   void SpawnBees();
   // A bee a boss lets go, rising from (x, y).
-  void SpawnRisingBee(float x, float y);
+  void SpawnRisingBee(float x, float y) override;
   // The first bee in list order under the mouse that is not fleeing.
   CFlyBee* FindBeeUnderMouse() const;
   const std::vector<std::unique_ptr<CFlyBee>>& GetBees() const { return mBees; }
@@ -239,6 +243,15 @@ class CGameBoard final : public CBaseBoard,
   float GetBeeFade() const override { return gLevelEnd; }
   bool IsBuzzMuted() override;
   CParticleSystem* SpawnBeeTrail(float x, float y) override { return SpawnOver("fly_bee", x, y); }
+
+  // CBossHost (game_board_boss.cpp).
+  CParticleSystem* SpawnBossParticles(const std::string& name, float x, float y) override;
+  const CFrameEffect* AddBossEffect(const std::string& name, float x, float y) override;
+  bool IsBossEffectRunning(const CFrameEffect* effect) const override;
+  void DropIceBalls() override;
+  void StartBossShake() override;
+  const CBossInterface* GetBoss() const { return mBoss.get(); }
+  CBossInterface* GetBoss() { return mBoss.get(); }
 
   // The whole state that decides what happens next, folded into a hash: a
   // replay that reaches the same value has played the same game.
@@ -356,6 +369,19 @@ class CGameBoard final : public CBaseBoard,
   // Distinct random drop points, drawn without repetition.
   std::vector<int> DrawDistinctDropPoints(int count);
 
+  // The boss (game_board_boss.cpp).
+  void CreateBoss();
+  void UpdateBoss(bool full);
+  // True when the fight has ended this tick (won or lost).
+  bool UpdateBossFight();
+  // Balls that fall past the boss's line explode there, and hit it when it
+  // stands under them.
+  void BossLevelBalls();
+  void ExplodeAtBoss(CBall& ball);
+  void DrawBossLayers(vantor::Graphics* g, float slideOffset);
+  void DrawBossStrips(vantor::Graphics* g, float slideOffset, bool front);
+  CMotionPoint BossHealthBarOffset() const;
+
   // Collection, lives and outcome.
   void RunCollectionPass();
   void UpdateLives();
@@ -431,6 +457,13 @@ class CGameBoard final : public CBaseBoard,
 
   // Level.
   CLevelDesc mLevel;
+  CBossFactory mBossFactory;
+  std::unique_ptr<CBossInterface> mBoss;
+  bool mBossDialogShown = false;  // the last boss's closing dialogs
+  float mBossFogFrames[2] = {0.0f, 0.0f};
+  float mBossWaterFrame = 0.0f;
+  CFrameSequence mBossFog[2];
+  CFrameSequence mBossWater;
   bool mFirstCompletion = false;
 
   // Physics.

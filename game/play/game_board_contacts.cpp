@@ -123,6 +123,10 @@ void CGameBoard::OnAfterStep() {
 
 void CGameBoard::RunCollectionPass() {
   for (auto& ball : mBalls) ball->AddKnockTime(kTick);
+  if (mBoss) {
+    BossLevelBalls();
+    return;
+  }
   if (mLevel.mBossLevel) return;
   const FieldGeometry& field = GetGeometry();
   const float line = float(field.mBaskets.mCollectionLine);

@@ -45,6 +45,7 @@ void CGameBoard::DrawOnTop(vantor::Graphics* g, int priority) {
   mStartBanner->Draw(g);
   mWinBanner->Draw(g);
   mHud->DrawDimming(g, mDimming);
+  if (mBoss && mBoss->IsAboveShade()) mBoss->Draw(g);
   DrawSpellsOnTop(g);
   DrawTutorialOnTop(g);
 }
@@ -59,6 +60,7 @@ void CGameBoard::DrawPlayPicture(vantor::Graphics* g) {
   DrawBees(g);
   DrawSpells(g);
   mHud->DrawHud(g, GetHudValues());
+  DrawBossLayers(g, 0.0f);
   DrawBossBottle(g, 0.0f);
   DrawTutorialPanels(g);
   mEffects->DrawEffects(g, mShake.mX, mShake.mY);

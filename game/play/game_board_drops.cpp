@@ -46,6 +46,7 @@ int CGameBoard::CountBallsOfKind(const std::string& kind) const {
 void CGameBoard::ReleaseDrop() {
   std::string kind = ChooseDropColour();
   if (mLevel.mBossLevel && mBombDropsLeft <= 0) kind.clear();
+  if (mBoss && mBoss->BlocksBallRelease()) kind.clear();
   if (kind.empty()) return;
   if (mLevelDone) return;
   if (mLives == 0 && mLifeLossFrame < float(kLifeLossFrames)) return;

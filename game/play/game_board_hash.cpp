@@ -58,6 +58,12 @@ uint64_t CGameBoard::HashField() const {
   hash.Add(mSchedule.GetKeyCountdown());
   hash.Add(mSchedule.GetMagnetCountdown());
   hash.Add(mBombDropsLeft);
+  if (mBoss) {
+    std::vector<double> boss;
+    mBoss->SaveMoment(boss);
+    for (double value : boss) hash.Add(value);
+  }
+  hash.Add(mBossDialogShown);
   hash.Add(mLifeGainFrame);
   hash.Add(mLifeLossFrame);
   hash.Add(mTutorialStage);

@@ -26,7 +26,10 @@ constexpr const wchar_t* kDeveloperProfile = L"quorbin";
 void CGameBoard::KeyDown(int key) {
   if (mClosing) return;
   if (key == vantor::VK_F1 && mServices.GetProfileStore().GetCurrentName() == kDeveloperProfile) {
-    if (!mLevel.mBossLevel && !mLevelDone) {
+    if (mBoss) {
+      mServices.PlayMusic("sounds/interface/win_melody.ogg");
+      while (mBoss->GetHealth() > 0.0f) mBoss->Hit();
+    } else if (!mLevel.mBossLevel && !mLevelDone) {
       mServices.PlayMusic("sounds/interface/win_melody.ogg");
       mLevelDone = true;
     }

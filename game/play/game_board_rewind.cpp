@@ -118,6 +118,8 @@ void CGameBoard::SaveMoment(CBoardMoment& m) const {
   m.mNeedFog = mNeedFog;
   m.mLastLifeWaited = mLastLifeWaited;
   m.mTutorialStage = mTutorialStage;
+  if (mBoss) mBoss->SaveMoment(m.mBoss);
+  m.mBossDialogShown = mBossDialogShown;
 }
 
 void CGameBoard::RestoreMoment(const CBoardMoment& m) {
@@ -176,6 +178,8 @@ void CGameBoard::RestoreMoment(const CBoardMoment& m) {
   mSlowMotionTimer = m.mSlowMotionTimer;
   mReleaseTimer = m.mReleaseTimer;
   mBeeTimer = m.mBeeTimer;
+  if (mBoss) mBoss->RestoreMoment(m.mBoss);
+  mBossDialogShown = m.mBossDialogShown;
   mLifeGainFrame = m.mLifeGainFrame;
   mLifeLossFrame = m.mLifeLossFrame;
   mLastLifeKillTimer = m.mLastLifeKillTimer;

@@ -127,6 +127,12 @@ void CGameBoard::FireSpell(const std::string& name) {
     mServices.SetCursor(CGameCursor::HammerSpell);
   } else if (name == "revert_time") {
     StartRewind();
+  } else if (name == "slowmoboss" && mBoss) {
+    mBoss->SlowDown();
+  } else if (name == "freeze" && mBoss) {
+    mBoss->Freeze();
+    const CMotionPoint at = mBoss->GetPos();
+    mEffects->AddEffect("blue", at.mX + 40.0f, at.mY + 40.0f);
   }
   // "slowmoboss" and "freeze" act on a boss; without one they are spent for
   // nothing, and so is a name the game does not know.

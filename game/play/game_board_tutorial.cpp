@@ -107,6 +107,8 @@ void CGameBoard::EnterDialogState() {
 void CGameBoard::UpdateDialogState() {
   mRetiredDialog.reset();
   UpdateTutorial();
+  // The last boss goes on moving behind its dialogs.
+  if (mBoss && mBoss->GetBossNumber() == 7) UpdateBoss(false);
   if (mState != CBoardState::Dialog) return;
   CBaseDialog* updating = mDialog.get();
   const bool finished = updating == nullptr || updating->Update();

@@ -136,6 +136,7 @@ void CGameBoard::PlaceCornerButtons() {
 // The screen darkens behind the application's dialogs and the board's own.
 void CGameBoard::UpdateDimming() {
   bool dim = mState == CBoardState::Dialog || mState == CBoardState::SpecialSpell ||
+             (mBoss && mBoss->IsAboveShade()) ||
              (IsTutorialLevel() && mTutorialStage == "need_enable_bonus_slots");
   for (int id : kDimmingDialogIds) dim = dim || mServices.IsDialogOpen(id);
   mDimming = std::clamp(mDimming + (dim ? kDimmingStep : -kDimmingStep), 0.0f, kDimmingMost);
@@ -224,6 +225,7 @@ void CGameBoard::UpdatePlay() {
   for (auto& [colour, basket] : mBaskets) basket->UpdateFill(mTimeScale, GetCollected(colour));
   UpdateShake();
   UpdateCursor();
+  if (mBoss) UpdateBoss(true);
 
   if (IsWinBannerRunning()) {
     // The hammer is put away once the level is won.
@@ -242,6 +244,11 @@ void CGameBoard::UpdatePlay() {
   if (mLevelDone && !AnyBallFlying() && !IsBallOnField() && !mSpellBar->AnyFlying()) {
     mGoalReachedTimer += kTick;
     if (mGoalReachedTimer > kWinBannerWait && !mWinBannerStarted) StartWinBanner();
+    return;
+  }
+  if (mBoss) {
+    if (UpdateBossFight()) return;
+    RunField();
     return;
   }
   if (mLevel.mBossLevel) {

@@ -47,6 +47,8 @@ struct CBoardMoment {
   std::vector<CTube> mTubes;
   std::vector<CFogWisp> mWisps;
   std::vector<CFlyBee::Moment> mBees;
+  std::vector<double> mBoss;  // the boss's own numbers, in its order
+  bool mBossDialogShown = false;
   CDropSchedule mSchedule;
   vantor::RandomGenerator mRandom;
   int mReturnState = 0;

@@ -25,7 +25,7 @@ GameBoardFixture::~GameBoardFixture() {
 zorvik::CGameBoard& GameBoardFixture::Build(const std::string& name, const std::string& xml) {
   mDir.Write("data/levels/" + name, xml);
   mBoard.reset();
-  mBoard = std::make_unique<zorvik::CGameBoard>("data/levels/" + name, mServices);
+  mBoard = std::make_unique<zorvik::CGameBoard>("data/levels/" + name, mServices, mBossFactory);
   return *mBoard;
 }
 
@@ -33,7 +33,7 @@ zorvik::CGameBoard& GameBoardFixture::BuildShipped(const std::string& file) {
   const char* runtime = std::getenv("ZORVIK_RUNTIME_DIR");
   std::filesystem::current_path(runtime != nullptr ? runtime : ".");
   mBoard.reset();
-  mBoard = std::make_unique<zorvik::CGameBoard>(file, mServices);
+  mBoard = std::make_unique<zorvik::CGameBoard>(file, mServices, mBossFactory);
   std::filesystem::current_path(mDir.Path(""));
   return *mBoard;
 }

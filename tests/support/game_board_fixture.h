@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "game/effects/frame_effect.h"
+#include "game/effects/frame_effect_list.h"
 #include "game/play/ball.h"
 #include "game/play/bonus_slot.h"
 #include "game/play/brick_field.h"
@@ -64,6 +66,11 @@ class CGameBoardTestAccess {
     board.OnContact(contact);
   }
   static void FreezeFrom(CGameBoard& board, float x, float y) { board.mBrickField->FreezeFrom(x, y); }
+  static void BossLevelBalls(CGameBoard& board) { board.BossLevelBalls(); }
+  static int GetFrameEffectCount(const CGameBoard& board) { return board.mEffects->GetCount(); }
+  static const std::string& GetFrameEffectName(const CGameBoard& board, int index) {
+    return board.mEffects->GetEffect(index).GetName();
+  }
 };
 
 }  // namespace zorvik
@@ -102,6 +109,8 @@ class GameBoardFixture {
   int CountSoundFiles(const std::string& path) const;
 
   FakeGameServices mServices;
+  // Handed to every board built from now on (none: boss levels have no boss).
+  zorvik::CBossFactory mBossFactory;
 
  private:
   TempDir mDir;

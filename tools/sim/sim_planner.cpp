@@ -211,7 +211,38 @@ void CPlanField::Claim(const CPlan& plan) {
   }
 }
 
-CPlanGoal GoalFor(const zorvik::CGameBoard& board, const zorvik::CBall& ball) {
+namespace {
+
+// The boss's line on the big and medium fields, and how fast a ball falls
+// from the last line of bricks to it, by the planner's pace.
+constexpr float kBossLineY = 478.0f;
+constexpr float kTicksPerPixel = 45.0f / 40.0f;
+
+CPlanGoal BossGoalFor(const zorvik::CGameBoard& board, const zorvik::CBall& ball, float bossDrift) {
+  CPlanGoal goal;
+  const zorvik::CBossInterface& boss = *board.GetBoss();
+  const float ticks = std::max(0.0f, kBossLineY - ball.GetY()) * kTicksPerPixel;
+  const float drift = bossDrift * ticks;
+  const bool wanted = ball.GetKind() != "health";
+  std::vector<float> exits;
+  for (const auto& brick : board.GetBricks()) {
+    for (float side : {-40.0f, 40.0f}) {
+      const float x = brick->GetX() + side;
+      if (std::find(exits.begin(), exits.end(), x) == exits.end()) exits.push_back(x);
+    }
+  }
+  for (float x : exits) {
+    if (boss.IsInHitRange(int(x - drift)) == wanted) goal.mExits.push_back(x);
+  }
+  return goal;
+}
+
+}  // namespace
+
+CPlanGoal GoalFor(const zorvik::CGameBoard& board, const zorvik::CBall& ball, float bossDrift) {
+  if (board.GetBoss() != nullptr && (ball.GetKind() == "bomb" || ball.GetKind() == "health")) {
+    return BossGoalFor(board, ball, bossDrift);
+  }
   CPlanGoal goal;
   const std::vector<std::string>& row = board.GetBasketColours();
   const std::string& kind = ball.GetKind();

@@ -113,7 +113,9 @@ class CPlanField final {
 };
 
 // Where a ball should go: the basket of its colour, any basket for coins,
-// a padlock (else any basket) for keys; nothing for other kinds.
-CPlanGoal GoalFor(const zorvik::CGameBoard& board, const zorvik::CBall& ball);
+// a padlock (else any basket) for keys; nothing for other kinds. On a boss
+// level a bomb goes where the boss will stand when it arrives (the boss
+// moving `bossDrift` pixels a tick meanwhile), and a health ball away from it.
+CPlanGoal GoalFor(const zorvik::CGameBoard& board, const zorvik::CBall& ball, float bossDrift = 0.0f);
 
 }  // namespace zorvik_sim

@@ -66,6 +66,13 @@ class CAutoPlayer final : public CSimPlayer {
     if (!mField) mField.emplace(board);
     CPlanField& field = *mField;
     field.Refresh();
+    float bossDrift = 0.0f;
+    if (const zorvik::CBossInterface* boss = board.GetBoss()) {
+      const float x = boss->GetPos().mX;
+      if (mBossTick >= 0 && tick > mBossTick) bossDrift = (x - mBossX) / float(tick - mBossTick);
+      mBossX = x;
+      mBossTick = tick;
+    }
     std::vector<const zorvik::CBall*> balls;
     for (const auto& ball : board.GetBalls()) {
       if (!ball->IsDying() && !ball->IsFlying() && !ball->IsRemoved() && !ball->IsFading()) balls.push_back(ball.get());
@@ -77,7 +84,7 @@ class CAutoPlayer final : public CSimPlayer {
     for (const zorvik::CBall* ball : balls) {
       const int start = field.NextBrick(*ball);
       if (start < 0) continue;
-      const CPlanGoal goal = GoalFor(board, *ball);
+      const CPlanGoal goal = GoalFor(board, *ball, bossDrift);
       if (goal.mExits.empty() && goal.mBrick == nullptr && !goal.mWall) continue;
       const int arrival = field.ArrivalTicks(*ball, start);
       CPlan plan = field.Plan(start, arrival, goal, mStyle.mCareful);
@@ -140,6 +147,9 @@ class CAutoPlayer final : public CSimPlayer {
       } else if (spell == "hammer") {
         aim = IcePoint(board, tick + 1);
         fire = aim.has_value();
+      } else if (spell == "freeze" || spell == "slowmoboss") {
+        // A boss that stands still, or walks slowly, is easy to hit.
+        fire = board.GetBoss() != nullptr && !board.GetBoss()->IsDead();
       }
       fire = fire || (anySpell && !aim);
       if (!fire) continue;
@@ -236,6 +246,8 @@ class CAutoPlayer final : public CSimPlayer {
   std::map<const zorvik::CBall*, int> mStill;  // ticks each ball has lain still
   int mLives = -1;
   int mLastSpellTick = -1000000;
+  float mBossX = 0.0f;  // where the boss stood at the last look
+  int mBossTick = -1;
 };
 
 }  // namespace
