@@ -109,7 +109,8 @@ void CGameBoard::MoveKeySpell(float bossX, float bossY) {
   if (mSlots.size() < 2) return;
   const auto key = std::find_if(mSlots.begin(), mSlots.end(),
                                 [](const std::unique_ptr<CBonusSlot>& slot) { return slot->GetSpell() == "key"; });
-  const int from = key != mSlots.end() ? int(key - mSlots.begin()) : int(mSlots.size()) - 1;
+  // With no key on the board the fog still flies, and empties the first slot.
+  const int from = key != mSlots.end() ? int(key - mSlots.begin()) : 0;
   int to = from;
   while (to == from) to = vantor::Rand(int(mSlots.size()));
   CFogWisp& wisp = AddWisp(bossX + kKeyWispOffset, bossY + kKeyWispOffset, from);

@@ -120,8 +120,8 @@ void CGameBoard::ShowBossVictory() {
   profiles.ClearMedals(key);
   profiles.AddMedal(key, "level_complete_flag");
   CGameResult result = ResultOf(CResultKind::BossVictory);
-  const auto& bosses = mServices.GetBossLevels();
-  if (auto boss = bosses.find(mLevel.mLevelNumber); boss != bosses.end()) result.mBossNumber = boss->second;
+  // The dialog shows the very boss that was beaten.
+  if (mBoss) result.mBossNumber = mBoss->GetBossNumber();
   mServices.ShowResultDialog(result, *this);
 }
 

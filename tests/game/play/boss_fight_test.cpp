@@ -3,11 +3,13 @@
 // how the fight ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "game/data/profile_store.h"
 #include "game/play/ball.h"
+#include "game/play/bonus_slot.h"
 #include "game/play/boss_interface.h"
 #include "game/play/game_board.h"
 #include "tests/support/game_board_fixture.h"
@@ -195,6 +197,9 @@ TEST_F(BossFightTest, ADeadBossWinsTheLevelAfterItsDeathDelay) {
   EXPECT_EQ(profiles.GetCurrentProfile()->mTimeToBoss, 0);
   ASSERT_TRUE(RunUntil([&] { return board.GetOutcome() == CLevelOutcome::Won; }, 3000));
   EXPECT_TRUE(mServices.IsDialogOpen(DIALOG_BOSS_VICTORY));
+  ASSERT_EQ(mServices.mResults.size(), 1u);
+  EXPECT_EQ(mServices.mResults[0].mKind, CResultKind::BossVictory);
+  EXPECT_EQ(mServices.mResults[0].mBossNumber, 2) << "the picture of the boss beaten";
 }
 
 TEST_F(BossFightTest, TheFightIsLostOnceTheBombsAreSpentAndTheFieldIsEmpty) {
@@ -216,6 +221,49 @@ TEST_F(BossFightTest, TheBossSpellsReachTheBoss) {
   board.OnSpellButtonClicked(kFirstSpellButtonId + 1);
   EXPECT_EQ(mBoss->mFreezes, 1);
   EXPECT_EQ(mBoss->mSlowDowns, 1);
+}
+
+}  // namespace
+}  // namespace zorvik
+
+namespace zorvik {
+namespace {
+
+class KeyFogTest : public ::testing::Test, public zorvik_test::GameBoardFixture {
+ protected:
+  CGameBoard& BuildWithSlots(const std::string& slots) {
+    CGameBoard& board = Build("level_30.xml", zorvik_test::LevelXml("board_size=\"big\" boss_level=\"1\" boss_number=\"4\" "
+                                                                    "time_between_balls=\"300.0\"",
+                                                                    "<BonusSlots>" + slots + "</BonusSlots>"));
+    RunToPlay();
+    return board;
+  }
+  std::vector<std::string> Spells() {
+    std::vector<std::string> spells;
+    for (const auto& slot : Board().GetSlots()) spells.push_back(slot->GetSpell());
+    return spells;
+  }
+};
+
+TEST_F(KeyFogTest, TheFogEmptiesTheKeysSlotAndTheKeyTurnsUpElsewhereLater) {
+  CGameBoard& board = BuildWithSlots("<slot name=\"hammer\"/><slot name=\"slowmo\"/><slot name=\"key\"/>");
+  board.MoveKeySpell(400.0f, 440.0f);
+  ASSERT_TRUE(RunUntil([&] { return board.GetWisps().empty(); }, 5000));
+  std::vector<std::string> spells = Spells();
+  EXPECT_EQ(spells[2], "");
+  EXPECT_EQ(std::count(spells.begin(), spells.end(), "key"), 0);
+  RunTicks(160);
+  spells = Spells();
+  EXPECT_EQ(spells[2], "");
+  EXPECT_EQ(std::count(spells.begin(), spells.end(), "key"), 1);
+}
+
+TEST_F(KeyFogTest, WithoutAKeyTheFogEmptiesTheFirstSlot) {
+  CGameBoard& board = BuildWithSlots("<slot name=\"hammer\"/><slot name=\"slowmo\"/>");
+  board.MoveKeySpell(400.0f, 440.0f);
+  ASSERT_TRUE(RunUntil([&] { return board.GetWisps().empty(); }, 5000));
+  EXPECT_EQ(Spells()[0], "");
+  EXPECT_EQ(Spells()[1], "slowmo");
 }
 
 }  // namespace
