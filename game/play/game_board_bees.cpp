@@ -40,7 +40,16 @@ void CGameBoard::SpawnRisingBee(float x, float y) {
 }
 
 void CGameBoard::UpdateBees() {
-  std::erase_if(mBees, [](const std::unique_ptr<CFlyBee>& bee) { return bee->Update(); });
+  std::erase_if(mBees, [this](const std::unique_ptr<CFlyBee>& bee) {
+    if (!bee->Update()) return false;
+    // A boss's bee rises off the top with its ball and never reaches a
+    // side: the ball goes with it, or it would hang above the field for
+    // ever and the fight could never be lost.
+    if (bee->GetState() == CFlyBee::Carrying) {
+      if (CBall* ball = FindBallBySerial(bee->GetBallSerial())) ball->Kill();
+    }
+    return true;
+  });
 }
 
 void CGameBoard::UpdateBeeSounds() {

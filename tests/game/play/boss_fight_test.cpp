@@ -11,6 +11,7 @@
 #include "game/play/ball.h"
 #include "game/play/bonus_slot.h"
 #include "game/play/boss_interface.h"
+#include "game/play/fly_bee.h"
 #include "game/play/game_board.h"
 #include "tests/support/game_board_fixture.h"
 
@@ -210,6 +211,23 @@ TEST_F(BossFightTest, TheFightIsLostOnceTheBombsAreSpentAndTheFieldIsEmpty) {
   EXPECT_EQ(board.GetOutcome(), CLevelOutcome::Lost);
   EXPECT_TRUE(mServices.IsDialogOpen(DIALOG_BOSS_DEFEAT));
   EXPECT_EQ(mServices.mMusic, "sounds/interface/defeat_melody.ogg");
+}
+
+TEST_F(BossFightTest, ABombCarriedOffTheTopByARisingBeeIsGoneWithIt) {
+  CGameBoard& board = BuildBossLevel("big");
+  Access::ClearBalls(board);
+  CBall& bomb = Access::AddBall(board, "bomb", 300.0f, 139.0f);
+  bomb.Detach();
+  const uint32_t serial = bomb.GetSerial();
+  board.SpawnRisingBee(300.0f, 100.0f);
+  CFlyBee::Moment carrying;
+  board.GetBees().back()->SaveMoment(carrying);
+  carrying.mState = CFlyBee::Carrying;
+  carrying.mBall = serial;
+  board.GetBees().back()->RestoreMoment(carrying);
+  ASSERT_TRUE(RunUntil([&] { return board.GetBees().empty(); }, 5000));
+  RunTicks(2);
+  for (const auto& ball : board.GetBalls()) EXPECT_NE(ball->GetSerial(), serial);
 }
 
 TEST_F(BossFightTest, TheBossSpellsReachTheBoss) {
