@@ -96,6 +96,42 @@ CFrameSequence CBaseBoss::LoadUntilMissing(const std::string& pattern) const {
   return frames;
 }
 
+const CFrameSequence* CBaseBoss::SharedSequence(int state) const {
+  switch (state) {
+    case 0:
+      return &mSequences[WalkLeft];
+    case 1:
+      return &mSequences[WalkRight];
+    case 4:
+      return &mSequences[TurnLeft];
+    case 5:
+      return &mSequences[TurnRight];
+    case 6:
+      return &mSequences[HitLeft];
+    case 7:
+      return &mSequences[HitRight];
+    case 8:
+      return &mSequences[EndLeft];
+    case 9:
+      return &mSequences[EndRight];
+    default:
+      return nullptr;
+  }
+}
+
+int CBaseBoss::AfterSharedWrap(int state) {
+  switch (state) {
+    case 4:
+    case 7:
+      return 1;
+    case 5:
+    case 6:
+      return 0;
+    default:
+      return -1;
+  }
+}
+
 void CBaseBoss::Reset() {
   mWon = false;
   mX = 400.0f;

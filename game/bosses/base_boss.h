@@ -85,6 +85,12 @@ class CBaseBoss : public CBossInterface {
   void SetPosX(float x) { mX = x; }
 
  protected:
+  // The sequence of the state numbers most bosses share: walking (0, 1),
+  // turning (4, 5), flinching (6, 7) and dying (8, 9); none for the others.
+  const CFrameSequence* SharedSequence(int state) const;
+  // Where a shared turn or flinch leads once its sequence has played: to
+  // walking right from 4 and 7, to walking left from 5 and 6; -1 otherwise.
+  static int AfterSharedWrap(int state);
   void SetState(int state) {
     mFrame = 0.0f;
     mState = state;

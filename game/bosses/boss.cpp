@@ -154,15 +154,8 @@ void CBoss::StepState(bool wrapped) {
     case Right:
       if (StepRight(walk)) SetState(TurnAtRight);
       break;
-    case TurnAtLeft:
-    case HitFacingRight:
-      if (wrapped) SetState(Right);
-      break;
-    case TurnAtRight:
-    case HitFacingLeft:
-      if (wrapped) SetState(Left);
-      break;
     default:
+      if (wrapped && AfterSharedWrap(mState) >= 0) SetState(AfterSharedWrap(mState));
       break;
   }
 }

@@ -14,28 +14,10 @@ CCastingBoss::CCastingBoss(int bossNumber, float animSpeed, CBossHost& host, flo
 }
 
 const CFrameSequence& CCastingBoss::GetFrames() const {
-  switch (mState) {
-    case Left:
-      return mSequences[WalkLeft];
-    case TurnAtLeft:
-      return mSequences[TurnLeft];
-    case TurnAtRight:
-      return mSequences[TurnRight];
-    case HitFacingLeft:
-      return mSequences[HitLeft];
-    case HitFacingRight:
-      return mSequences[HitRight];
-    case DyingLeft:
-      return mSequences[EndLeft];
-    case DyingRight:
-      return mSequences[EndRight];
-    case CastingLeft:
-      return mSpellLeft;
-    case CastingRight:
-      return mSpellRight;
-    default:
-      return mSequences[WalkRight];
-  }
+  if (mState == CastingLeft) return mSpellLeft;
+  if (mState == CastingRight) return mSpellRight;
+  const CFrameSequence* shared = SharedSequence(mState);
+  return shared != nullptr ? *shared : mSequences[WalkRight];
 }
 
 // These bosses keep their pace under the slow-down spell.
@@ -76,15 +58,8 @@ void CCastingBoss::StepState(bool wrapped) {
         SetState(mState == CastingLeft ? Left : Right);
       }
       return;
-    case TurnAtLeft:
-    case HitFacingRight:
-      if (wrapped) SetState(Right);
-      return;
-    case TurnAtRight:
-    case HitFacingLeft:
-      if (wrapped) SetState(Left);
-      return;
     default:
+      if (wrapped && AfterSharedWrap(mState) >= 0) SetState(AfterSharedWrap(mState));
       return;
   }
 }

@@ -14,28 +14,10 @@ CFishBoss::CFishBoss(float animSpeed, CBossHost& host) : CBaseBoss(kFish, animSp
 }
 
 const CFrameSequence& CFishBoss::GetFrames() const {
-  switch (mState) {
-    case Left:
-      return mSequences[WalkLeft];
-    case TurnAtLeft:
-      return mSequences[TurnLeft];
-    case TurnAtRight:
-      return mSequences[TurnRight];
-    case HitFacingLeft:
-      return mSequences[HitLeft];
-    case HitFacingRight:
-      return mSequences[HitRight];
-    case DyingLeft:
-      return mSequences[EndLeft];
-    case DyingRight:
-      return mSequences[EndRight];
-    case DeadLeft:
-      return mStandLeft;
-    case DeadRight:
-      return mStandRight;
-    default:
-      return mSequences[WalkRight];
-  }
+  if (mState == DeadLeft) return mStandLeft;
+  if (mState == DeadRight) return mStandRight;
+  const CFrameSequence* shared = SharedSequence(mState);
+  return shared != nullptr ? *shared : mSequences[WalkRight];
 }
 
 void CFishBoss::Reset() {
@@ -67,15 +49,11 @@ void CFishBoss::StepState(bool wrapped) {
       break;
   }
   if (!wrapped) return;
+  if (AfterSharedWrap(mState) >= 0) {
+    SetState(AfterSharedWrap(mState));
+    return;
+  }
   switch (mState) {
-    case TurnAtLeft:
-    case HitFacingRight:
-      SetState(Right);
-      break;
-    case TurnAtRight:
-    case HitFacingLeft:
-      SetState(Left);
-      break;
     case DyingLeft:
       SetState(DeadLeft);
       break;

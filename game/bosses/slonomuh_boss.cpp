@@ -33,28 +33,18 @@ CSlonomuhBoss::CSlonomuhBoss(int bossNumber, float animSpeed, CBossHost& host)
 
 const CFrameSequence& CSlonomuhBoss::GetFrames() const {
   switch (mState) {
-    case Left:
-      return mSequences[WalkLeft];
     case StruckLeft:
-    case HitFacingLeft:
       return mSequences[HitLeft];
     case StruckRight:
-    case HitFacingRight:
       return mSequences[HitRight];
-    case TurnAtLeft:
-      return mSequences[TurnLeft];
-    case TurnAtRight:
-      return mSequences[TurnRight];
-    case BeatenLeft:
-      return mSequences[EndLeft];
-    case BeatenRight:
-      return mSequences[EndRight];
     case AwayLeft:
       return mFlyLeft;
     case AwayRight:
       return mFlyRight;
-    default:
-      return mSequences[WalkRight];
+    default: {
+      const CFrameSequence* shared = SharedSequence(mState);
+      return shared != nullptr ? *shared : mSequences[WalkRight];
+    }
   }
 }
 
@@ -120,6 +110,10 @@ void CSlonomuhBoss::StepState(bool full, bool wrapped) {
       break;
   }
   if (!wrapped) return;
+  if (AfterSharedWrap(mState) >= 0) {
+    SetState(AfterSharedWrap(mState));
+    return;
+  }
   switch (mState) {
     case StruckLeft:
       SetState(BeatenLeft);
@@ -128,14 +122,6 @@ void CSlonomuhBoss::StepState(bool full, bool wrapped) {
     case StruckRight:
       SetState(BeatenRight);
       Win();
-      break;
-    case TurnAtLeft:
-    case HitFacingRight:
-      SetState(Right);
-      break;
-    case TurnAtRight:
-    case HitFacingLeft:
-      SetState(Left);
       break;
     case BeatenLeft:
       SetState(AwayLeft);

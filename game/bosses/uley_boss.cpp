@@ -41,23 +41,18 @@ CUleyBoss::CUleyBoss(float animSpeed, float beeInterval, CBossHost& host)
 // A hit shows on the hive; the man pushes on.
 const CFrameSequence& CUleyBoss::GetFrames() const {
   switch (mState) {
-    case Left:
     case HitFacingLeft:
       return mSequences[WalkLeft];
-    case TurnAtLeft:
-      return mSequences[TurnLeft];
-    case TurnAtRight:
-      return mSequences[TurnRight];
-    case DyingLeft:
-      return mSequences[EndLeft];
-    case DyingRight:
-      return mSequences[EndRight];
+    case HitFacingRight:
+      return mSequences[WalkRight];
     case DeadLeft:
       return mStandLeft;
     case DeadRight:
       return mStandRight;
-    default:
-      return mSequences[WalkRight];
+    default: {
+      const CFrameSequence* shared = SharedSequence(mState);
+      return shared != nullptr ? *shared : mSequences[WalkRight];
+    }
   }
 }
 
@@ -119,13 +114,11 @@ void CUleyBoss::StepState(bool wrapped) {
       break;
   }
   if (!wrapped) return;
+  if (AfterSharedWrap(mState) >= 0) {
+    SetState(AfterSharedWrap(mState));
+    return;
+  }
   switch (mState) {
-    case TurnAtLeft:
-      SetState(Right);
-      break;
-    case TurnAtRight:
-      SetState(Left);
-      break;
     case DyingLeft:
       SetState(DeadLeft);
       break;
