@@ -379,7 +379,8 @@ class CGameBoard final : public CBaseBoard,
   void BossLevelBalls();
   void ExplodeAtBoss(CBall& ball);
   void DrawBossLayers(vantor::Graphics* g, float slideOffset);
-  void DrawBossStrips(vantor::Graphics* g, float slideOffset, bool front);
+  // True when a strip was drawn (and the bottom frame over it).
+  bool DrawBossStrips(vantor::Graphics* g, float slideOffset, bool front);
   CMotionPoint BossHealthBarOffset() const;
 
   // Collection, lives and outcome.

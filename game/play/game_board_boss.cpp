@@ -171,19 +171,21 @@ CMotionPoint CGameBoard::BossHealthBarOffset() const {
 
 void CGameBoard::DrawBossLayers(vantor::Graphics* g, float slideOffset) {
   if (!mBoss) return;
+  const bool back = DrawBossStrips(g, slideOffset, false);
+  if (!mBoss->IsAboveShade()) mBoss->Draw(g);
+  const bool front = DrawBossStrips(g, slideOffset, true);
+  // The frame drawn over the strips covered the bottom panel's texts.
+  if (back || front) mHud->DrawHud(g, GetHudValues());
   const CMotionPoint bar = BossHealthBarOffset();
   mBoss->DrawHealthBar(g, bar.mX, bar.mY + slideOffset);
-  DrawBossStrips(g, slideOffset, false);
-  if (!mBoss->IsAboveShade()) mBoss->Draw(g);
-  DrawBossStrips(g, slideOffset, true);
 }
 
 // The churban's fog round its feet and the fish's water, shown only inside
 // the field: the bottom frame piece goes over them again.
-void CGameBoard::DrawBossStrips(vantor::Graphics* g, float slideOffset, bool front) {
+bool CGameBoard::DrawBossStrips(vantor::Graphics* g, float slideOffset, bool front) {
   const bool fog = mBoss->GetBossNumber() == kFogBoss;
   const bool water = front && mLevel.mLevelNumber == kWaterLevel;
-  if (!fog && !water) return;
+  if (!fog && !water) return false;
   const int y = int(slideOffset + kStripY);
   if (water) {
     if (mBossWater.empty()) mBossWater = LoadFrameSequence(mServices, kWaterStrip, 1, kWaterFrames);
@@ -206,6 +208,7 @@ void CGameBoard::DrawBossStrips(vantor::Graphics* g, float slideOffset, bool fro
   for (const CHudPicture& piece : mHud->FieldPictures(GetHudValues(), false)) {
     if (piece.mPath == bottom) mHud->DrawPictures(g, {piece});
   }
+  return true;
 }
 
 CParticleSystem* CGameBoard::SpawnBossParticles(const std::string& name, float x, float y) {

@@ -218,11 +218,11 @@ namespace {
 constexpr float kBossLineY = 478.0f;
 constexpr float kTicksPerPixel = 45.0f / 40.0f;
 
-CPlanGoal BossGoalFor(const zorvik::CGameBoard& board, const zorvik::CBall& ball, float bossDrift) {
+CPlanGoal BossGoalFor(const zorvik::CGameBoard& board, const zorvik::CBall& ball, const CBossWatch& watch) {
   CPlanGoal goal;
   const zorvik::CBossInterface& boss = *board.GetBoss();
   const float ticks = std::max(0.0f, kBossLineY - ball.GetY()) * kTicksPerPixel;
-  const float drift = bossDrift * ticks;
+  const float drift = watch.Predict(boss.GetPos().mX, ticks) - boss.GetPos().mX;
   const bool wanted = ball.GetKind() != "health";
   std::vector<float> exits;
   for (const auto& brick : board.GetBricks()) {
@@ -239,9 +239,16 @@ CPlanGoal BossGoalFor(const zorvik::CGameBoard& board, const zorvik::CBall& ball
 
 }  // namespace
 
-CPlanGoal GoalFor(const zorvik::CGameBoard& board, const zorvik::CBall& ball, float bossDrift) {
+float CBossWatch::Predict(float x, float ticks) const {
+  float at = x + mDrift * ticks;
+  if (mLeftKnown && at < mLeft) at = 2.0f * mLeft - at;
+  if (mRightKnown && at > mRight) at = 2.0f * mRight - at;
+  return at;
+}
+
+CPlanGoal GoalFor(const zorvik::CGameBoard& board, const zorvik::CBall& ball, const CBossWatch& boss) {
   if (board.GetBoss() != nullptr && (ball.GetKind() == "bomb" || ball.GetKind() == "health")) {
-    return BossGoalFor(board, ball, bossDrift);
+    return BossGoalFor(board, ball, boss);
   }
   CPlanGoal goal;
   const std::vector<std::string>& row = board.GetBasketColours();

@@ -112,10 +112,22 @@ class CPlanField final {
   int mTicksPerLine = 45;  // the planner's pace from one line of bricks to the next
 };
 
+// What a player has seen of a walking boss: how fast it moves now, and the
+// turning points it has been seen to turn at.
+struct CBossWatch {
+  float mDrift = 0.0f;  // pixels a tick
+  bool mLeftKnown = false;
+  bool mRightKnown = false;
+  float mLeft = 0.0f;
+  float mRight = 0.0f;
+  // Where it will stand in `ticks`, turning at the points known.
+  float Predict(float x, float ticks) const;
+};
+
 // Where a ball should go: the basket of its colour, any basket for coins,
 // a padlock (else any basket) for keys; nothing for other kinds. On a boss
-// level a bomb goes where the boss will stand when it arrives (the boss
-// moving `bossDrift` pixels a tick meanwhile), and a health ball away from it.
-CPlanGoal GoalFor(const zorvik::CGameBoard& board, const zorvik::CBall& ball, float bossDrift = 0.0f);
+// level a bomb goes where the boss will stand when it arrives, and a health
+// ball away from it.
+CPlanGoal GoalFor(const zorvik::CGameBoard& board, const zorvik::CBall& ball, const CBossWatch& boss = {});
 
 }  // namespace zorvik_sim

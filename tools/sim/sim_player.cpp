@@ -66,13 +66,7 @@ class CAutoPlayer final : public CSimPlayer {
     if (!mField) mField.emplace(board);
     CPlanField& field = *mField;
     field.Refresh();
-    float bossDrift = 0.0f;
-    if (const zorvik::CBossInterface* boss = board.GetBoss()) {
-      const float x = boss->GetPos().mX;
-      if (mBossTick >= 0 && tick > mBossTick) bossDrift = (x - mBossX) / float(tick - mBossTick);
-      mBossX = x;
-      mBossTick = tick;
-    }
+    if (const zorvik::CBossInterface* boss = board.GetBoss()) WatchBoss(*boss, tick);
     std::vector<const zorvik::CBall*> balls;
     for (const auto& ball : board.GetBalls()) {
       if (!ball->IsDying() && !ball->IsFlying() && !ball->IsRemoved() && !ball->IsFading()) balls.push_back(ball.get());
@@ -84,7 +78,7 @@ class CAutoPlayer final : public CSimPlayer {
     for (const zorvik::CBall* ball : balls) {
       const int start = field.NextBrick(*ball);
       if (start < 0) continue;
-      const CPlanGoal goal = GoalFor(board, *ball, bossDrift);
+      const CPlanGoal goal = GoalFor(board, *ball, mBoss);
       if (goal.mExits.empty() && goal.mBrick == nullptr && !goal.mWall) continue;
       const int arrival = field.ArrivalTicks(*ball, start);
       CPlan plan = field.Plan(start, arrival, goal, mStyle.mCareful);
@@ -110,6 +104,24 @@ class CAutoPlayer final : public CSimPlayer {
     // The first level's tutorial waits for a spell to be used on a ball.
     const bool tutorialWantsSpell = board.GetTutorialStage() == "need_use_bonus" && !balls.empty();
     if (mStyle.mSpells || tutorialWantsSpell) UseSpells(board, tick, danger, tutorialWantsSpell);
+  }
+
+  // The boss's pace, and where it turned: a boss walking left that next
+  // walks right has just passed its left turning point.
+  void WatchBoss(const zorvik::CBossInterface& boss, int tick) {
+    const float x = boss.GetPos().mX;
+    mBoss.mDrift = 0.0f;
+    if (mBossTick >= 0 && tick > mBossTick) mBoss.mDrift = (x - mBossX) / float(tick - mBossTick);
+    if (mBoss.mDrift > 0.0f && mLastWalk < 0.0f) {
+      mBoss.mLeftKnown = true;
+      mBoss.mLeft = x;
+    } else if (mBoss.mDrift < 0.0f && mLastWalk > 0.0f) {
+      mBoss.mRightKnown = true;
+      mBoss.mRight = x;
+    }
+    if (mBoss.mDrift != 0.0f) mLastWalk = mBoss.mDrift;
+    mBossX = x;
+    mBossTick = tick;
   }
 
   // Simple and sensible: a lost life is taken back in time, balls that
@@ -248,6 +260,8 @@ class CAutoPlayer final : public CSimPlayer {
   int mLastSpellTick = -1000000;
   float mBossX = 0.0f;  // where the boss stood at the last look
   int mBossTick = -1;
+  CBossWatch mBoss;
+  float mLastWalk = 0.0f;  // the last pace seen that was not standing still
 };
 
 }  // namespace
