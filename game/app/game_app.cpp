@@ -259,7 +259,16 @@ void CGameApp::LoadSamples() {
   for (int id = 19; id <= 28; ++id) sounds->LoadSound(id, "sounds/ice_damage_01");
 }
 
+// The shared sequences are some 450 pictures, decoded before the loading
+// thread starts: on every core, like the preload, before they are collected.
 void CGameApp::LoadFrameSequences() {
+  std::vector<std::string> frames;
+  for (const CSharedSequence& sequence : kFrameSequences) {
+    for (int frame = sequence.mFirst; frame <= sequence.mLast; ++frame)
+      frames.push_back(FormatFrame(sequence.mPattern, frame));
+  }
+  for (int frame = 1; frame <= kHammerFrameCount; ++frame) frames.push_back(FormatFrame(kHammerSpellCursor, frame));
+  PreloadPictures(frames, false);
   for (const CSharedSequence& sequence : kFrameSequences) {
     mFrameSequences[sequence.mPattern] =
         LoadFrameSequence(*this, sequence.mPattern, sequence.mFirst, sequence.mLast);
@@ -287,7 +296,7 @@ void CGameApp::LoadingThreadBody() {
   FindFolderPictures("images", pictures);
   FindArchivedPictures(pictures);
   mNumLoadingThreadTasks = static_cast<int>(pictures.size());
-  PreloadPictures(pictures);
+  PreloadPictures(pictures, true);
 }
 
 // A picture of the folder tree goes by its path without the extension.
@@ -323,12 +332,12 @@ void CGameApp::FindArchivedPictures(std::vector<std::string>& pictures) {
 // Decoding is nearly all of the start-up: every core decodes, this thread
 // among them. The display copies are made later, on the main thread, when a
 // picture is first drawn.
-void CGameApp::PreloadPictures(const std::vector<std::string>& pictures) {
+void CGameApp::PreloadPictures(const std::vector<std::string>& pictures, bool counted) {
   std::atomic<size_t> next{0};
   auto work = [&] {
     for (size_t i = next++; i < pictures.size() && !mShutdown; i = next++) {
       GetImage(pictures[i]);
-      ++mCompletedLoadingThreadTasks;
+      if (counted) ++mCompletedLoadingThreadTasks;
     }
   };
   const unsigned helpers = std::max(1u, std::thread::hardware_concurrency()) - 1;

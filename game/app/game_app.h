@@ -115,7 +115,9 @@ class CGameApp final : public vantor::VantorAppBase, public CGameServices {
   std::unique_ptr<vantor::DDImage> LoadGreyImage(const std::string& path);
   void FindFolderPictures(const std::string& folder, std::vector<std::string>& pictures);
   void FindArchivedPictures(std::vector<std::string>& pictures);
-  void PreloadPictures(const std::vector<std::string>& pictures);
+  // Decodes the pictures into the cache on every core; counted ones advance
+  // the loading progress.
+  void PreloadPictures(const std::vector<std::string>& pictures, bool counted);
   void AdvanceHammerCursor();
   void SetCentredCursorImage(int kind, vantor::Image* image);
   void UpdateSlowMotionLoop();
