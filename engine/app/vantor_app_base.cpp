@@ -1,6 +1,7 @@
 #include "engine/app/vantor_app_base.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
@@ -116,6 +117,11 @@ void VantorAppBase::Init() {
   SetAppDataFolder(dataFolder.string());
 
   if (!mCommandLineParsed) ParseCommandLine();
+  if (mChangeDirTo == GetExecutableFolder().string()) {
+    std::string lowerName;
+    for (char c : mProductName) lowerName += char(std::tolower(static_cast<unsigned char>(c)));
+    mChangeDirTo = FindApplicationFolder(GetExecutableFolder(), lowerName, "main.pak").string();
+  }
   if (!OnChangeDirectory(mChangeDirTo) && !mChangeDirTo.empty())
     std::filesystem::current_path(mChangeDirTo, error);
 

@@ -61,4 +61,13 @@ std::filesystem::path GetExecutableFolder() {
   return error ? std::filesystem::path() : self.parent_path();
 }
 
+std::filesystem::path FindApplicationFolder(const std::filesystem::path& executableFolder, const std::string& name,
+                                            const std::string& holds) {
+  std::error_code error;
+  if (executableFolder.empty() || std::filesystem::exists(executableFolder / holds, error)) return executableFolder;
+  const std::filesystem::path installed = executableFolder.parent_path() / "share" / name;
+  if (std::filesystem::exists(installed / holds, error)) return installed;
+  return executableFolder;
+}
+
 }  // namespace vantor

@@ -21,4 +21,11 @@ std::filesystem::path GetSettingsFile(const std::string& registryKey);
 // The folder of the executable that is running, empty when unknown.
 std::filesystem::path GetExecutableFolder();
 
+// Where an application's files are looked for by default: the executable's
+// own folder when it holds them (a build tree, an unpacked copy), else the
+// shared data folder of an installation beside it ("<prefix>/bin/x" reads
+// "<prefix>/share/<name>"). `holds` names a file or folder that must exist.
+std::filesystem::path FindApplicationFolder(const std::filesystem::path& executableFolder, const std::string& name,
+                                            const std::string& holds);
+
 }  // namespace vantor

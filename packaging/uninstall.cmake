@@ -1,0 +1,30 @@
+# Removes what the last `cmake --install` put down (install_manifest.txt in
+# the build folder), then every folder that this left empty, so nothing of
+# the game stays behind. Run through the build's `uninstall` target.
+if(NOT EXISTS "${MANIFEST}")
+  message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} does not exist (install first).")
+endif()
+file(STRINGS "${MANIFEST}" installed)
+set(folders "")
+foreach(file ${installed})
+  if(EXISTS "${file}" OR IS_SYMLINK "${file}")
+    file(REMOVE "${file}")
+    message(STATUS "Removed ${file}")
+  endif()
+  get_filename_component(folder "${file}" DIRECTORY)
+  list(APPEND folders "${folder}")
+endforeach()
+# Deepest first, climbing while a folder is left empty; a folder that still
+# holds anything (share/applications with other programs' entries) stays.
+list(REMOVE_DUPLICATES folders)
+list(SORT folders ORDER DESCENDING)
+foreach(folder ${folders})
+  while(IS_DIRECTORY "${folder}")
+    file(GLOB left "${folder}/*")
+    if(left)
+      break()
+    endif()
+    file(REMOVE_RECURSE "${folder}")
+    get_filename_component(folder "${folder}" DIRECTORY)
+  endwhile()
+endforeach()
