@@ -145,7 +145,8 @@ void VantorAppBase::ProcessDeferredMessage(const WindowMessage& message) {
 void VantorAppBase::ProcessKeyDown(const WindowMessage& message) {
   mLastUserInputTick = mClock->GetTickMs();
   int key = message.mParam;
-  if (message.mKind == MessageKind::SysKeyDown && key == VK_RETURN) {
+  // Alt+Enter, or F11 as on most Linux desktops, toggles full screen.
+  if ((message.mKind == MessageKind::SysKeyDown && key == VK_RETURN) || key == VK_F11) {
     if (!mForceFullscreen && !mForceWindowed) SetScreenMode(!mIsWindowed);
     std::fill(std::begin(mWidgetManager->mKeyDown), std::end(mWidgetManager->mKeyDown), false);
     return;
@@ -217,7 +218,15 @@ void VantorAppBase::ProcessSizeMessage(int sizeKind) {
       mWidgetManager->MarkAllDirty();
     }
   }
-  // A resized window shows the back buffer at another scale.
+  // A resized window shows the back buffer at another scale; its size is
+  // remembered for the next start.
+  if (!minimized && mIsPhysWindowed && sizeKind == SIZE_RESTORED) {
+    const Point size = mPlatformWindow->GetClientSize();
+    if (size.mX >= kMinimumWidth && size.mY >= kMinimumHeight) {
+      mPreferredWidth = size.mX;
+      mPreferredHeight = size.mY;
+    }
+  }
   if (!minimized) UpdateMouseMapping();
   UpdateFocus();
 }
@@ -250,7 +259,7 @@ void VantorAppBase::UpdateFocus() {
 
 void VantorAppBase::UpdateMouseMapping() {
   if (mDisplay == nullptr || mDisplay->GetScreenImage() == nullptr) return;
-  mWidgetManager->SetMouseMapping(Rect(0, 0, mWidth, mHeight), mDisplay->GetPresentationRect());
+  mWidgetManager->SetMouseMapping(Rect(0, 0, mWidth, mHeight), mDisplay->GetPresentationRectInWindow());
   // An image cursor of the window system is made for the size the frame is shown at.
   ApplyCursor();
 }

@@ -62,6 +62,9 @@ void VantorAppBase::LoadSettings() {
   if (LoadSettingInt("ScreenMode", value)) mIsWindowed = value == 0;
   if (LoadSettingInt("PreferredX", value)) mPreferredX = value;
   if (LoadSettingInt("PreferredY", value)) mPreferredY = value;
+  if (LoadSettingInt("PreferredWidth", value)) mPreferredWidth = value;
+  if (LoadSettingInt("PreferredHeight", value)) mPreferredHeight = value;
+  if (LoadSettingInt("ScaleMode", value)) mScaleMode = value == 1 ? ScaleMode::WholeMultiples : ScaleMode::Fill;
   if (LoadSettingInt("CustomCursors", value)) EnableCustomCursors(value != 0);
   if (LoadSettingInt("WaitForVSync", value)) mWaitForVSync = value != 0;
   if (LoadSettingInt("InProgress", value)) mLastShutdownWasGraceful = value == 0;
@@ -77,6 +80,9 @@ void VantorAppBase::SaveSettings() {
   SaveSettingInt("ScreenMode", mIsWindowed ? 0 : 1);
   SaveSettingInt("PreferredX", mPreferredX);
   SaveSettingInt("PreferredY", mPreferredY);
+  SaveSettingInt("PreferredWidth", mPreferredWidth);
+  SaveSettingInt("PreferredHeight", mPreferredHeight);
+  SaveSettingInt("ScaleMode", int(mScaleMode));
   SaveSettingInt("CustomCursors", mCustomCursorsEnabled ? 1 : 0);
   SaveSettingInt("InProgress", 0);
   SaveSettingInt("WaitForVSync", mWaitForVSync ? 1 : 0);

@@ -217,13 +217,18 @@ void VantorAppBase::CreateMainWindow() {
   options.mHeight = mHeight;
   options.mFullScreen = !framed;
   Rect area = mPlatformWindow->GetWorkArea();
+  if (framed && mPreferredWidth >= kMinimumWidth && mPreferredHeight >= kMinimumHeight) {
+    // The size the player gave the window last time, as far as the desktop has room.
+    options.mWidth = area.mWidth > 0 ? std::min(mPreferredWidth, area.mWidth) : mPreferredWidth;
+    options.mHeight = area.mHeight > 0 ? std::min(mPreferredHeight, area.mHeight) : mPreferredHeight;
+  }
   if (mPreferredX == -1) {
-    options.mX = area.mX + (area.mWidth - mWidth) / 2;
-    options.mY = area.mY + int((area.mHeight - mHeight) * 0.382);
+    options.mX = area.mX + (area.mWidth - options.mWidth) / 2;
+    options.mY = area.mY + int((area.mHeight - options.mHeight) * 0.382);
   } else {
     // At least 4 pixels of the window stay inside the work area on every side.
-    options.mX = std::clamp(mPreferredX, area.mX + 4 - mWidth, area.mX + area.mWidth - 4);
-    options.mY = std::clamp(mPreferredY, area.mY + 4 - mHeight, area.mY + area.mHeight - 4);
+    options.mX = std::clamp(mPreferredX, area.mX + 4 - options.mWidth, area.mX + area.mWidth - 4);
+    options.mY = std::clamp(mPreferredY, area.mY + 4 - options.mHeight, area.mY + area.mHeight - 4);
   }
   mIsPhysWindowed = framed;
 
@@ -233,6 +238,7 @@ void VantorAppBase::CreateMainWindow() {
     if (mDisplay == nullptr) mDisplay = std::make_unique<DDInterface>(mDisplayLock);
     OnBeforeDisplayInit();
     result = mDisplay->Init(mPlatformWindow->GetRenderer(), mWidth, mHeight, framed);
+    mDisplay->SetScaleMode(mScaleMode);
     OnAfterDisplayInit();
     if (result != DDInterface::Result::Ok) error = mDisplay->GetErrorText();
   }

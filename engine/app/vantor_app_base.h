@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/app/update_app_state.h"
+#include "engine/graphics/dd_interface.h"
 #include "engine/graphics/image_set.h"
 #include "engine/graphics/shared_image.h"
 #include "engine/platform/clock.h"
@@ -56,6 +57,10 @@ class VantorAppBase : public ButtonListener, public DialogListener, public Widge
   bool mFullScreenWindow = false;
   int mPreferredX = -1;
   int mPreferredY = -1;
+  // The framed window's size as the player left it (0: the picture's size).
+  int mPreferredWidth = 0;
+  int mPreferredHeight = 0;
+  ScaleMode mScaleMode = ScaleMode::Fill;
   int mFrameTime = 10;
   double mUpdateMultiplier = 1.0;
   double mMusicVolume = 0.85;

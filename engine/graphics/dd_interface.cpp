@@ -133,6 +133,23 @@ void DDInterface::RemoveImageData(MemoryImage* image) {
   image->DeleteNativeData();
 }
 
+Presentation FitPresentation(int width, int height, int outWidth, int outHeight, ScaleMode mode) {
+  if (width <= 0 || height <= 0 || outWidth <= 0 || outHeight <= 0) return {Rect(0, 0, width, height), true};
+  // Largest rectangle of the picture's aspect that fits, centred.
+  int w = outWidth, h = int(int64_t(outWidth) * height / width);
+  if (h > outHeight) {
+    h = outHeight;
+    w = int(int64_t(outHeight) * width / height);
+  }
+  const int whole = std::min(outWidth / width, outHeight / height);
+  if (mode == ScaleMode::WholeMultiples && whole >= 1) {
+    w = width * whole;
+    h = height * whole;
+  }
+  const bool sharp = w % width == 0 && h % height == 0 && w / width == h / height;
+  return {Rect((outWidth - w) / 2, (outHeight - h) / 2, w, h), sharp};
+}
+
 Rect DDInterface::GetPresentationRect() const {
   int outW = mWidth, outH = mHeight;
   if (mRenderer != nullptr) {
@@ -142,14 +159,24 @@ Rect DDInterface::GetPresentationRect() const {
     SDL_GetRendererOutputSize(mRenderer, &outW, &outH);
     SDL_SetRenderTarget(mRenderer, target);
   }
-  if (mWidth <= 0 || mHeight <= 0 || outW <= 0 || outH <= 0) return Rect(0, 0, mWidth, mHeight);
-  // Largest rectangle of the back buffer's aspect that fits, centred.
-  int w = outW, h = outW * mHeight / mWidth;
-  if (h > outH) {
-    h = outH;
-    w = outH * mWidth / mHeight;
+  return FitPresentation(mWidth, mHeight, outW, outH, mScaleMode).mRect;
+}
+
+Rect DDInterface::GetPresentationRectInWindow() const {
+  const Rect pixels = GetPresentationRect();
+  SDL_Window* window = mRenderer != nullptr ? SDL_RenderGetWindow(mRenderer) : nullptr;
+  int outW = 0, outH = 0, winW = 0, winH = 0;
+  if (window != nullptr) {
+    SDL_Texture* target = SDL_GetRenderTarget(mRenderer);
+    SDL_SetRenderTarget(mRenderer, nullptr);
+    SDL_GetRendererOutputSize(mRenderer, &outW, &outH);
+    SDL_SetRenderTarget(mRenderer, target);
+    SDL_GetWindowSize(window, &winW, &winH);
   }
-  return Rect((outW - w) / 2, (outH - h) / 2, w, h);
+  if (outW <= 0 || outH <= 0 || winW <= 0 || winH <= 0 || (outW == winW && outH == winH)) return pixels;
+  auto scale = [](int value, int to, int from) { return int(int64_t(value) * to / from); };
+  return Rect(scale(pixels.mX, winW, outW), scale(pixels.mY, winH, outH), scale(pixels.mWidth, winW, outW),
+              scale(pixels.mHeight, winH, outH));
 }
 
 bool DDInterface::Present() {
@@ -158,7 +185,11 @@ bool DDInterface::Present() {
   SDL_RenderSetClipRect(mRenderer, nullptr);
   SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
   SDL_RenderClear(mRenderer);
-  Rect r = GetPresentationRect();
+  int outW = mWidth, outH = mHeight;
+  SDL_GetRendererOutputSize(mRenderer, &outW, &outH);
+  const Presentation fit = FitPresentation(mWidth, mHeight, outW, outH, mScaleMode);
+  const Rect& r = fit.mRect;
+  SDL_SetTextureScaleMode(mBackBuffer, fit.mSharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   SDL_Rect dest{r.mX, r.mY, r.mWidth, r.mHeight};
   SDL_RenderCopy(mRenderer, mBackBuffer, nullptr, &dest);
   DrawCursor(r);

@@ -19,6 +19,24 @@ namespace vantor {
 
 class NativeTexture;
 
+// How the back buffer is scaled into a window or screen of another size.
+enum class ScaleMode {
+  // As large as fits, sharp (nearest pixels) when that is a whole multiple,
+  // smooth otherwise.
+  Fill = 0,
+  // The largest whole multiple that fits (at least 1), always sharp; wider
+  // borders. A window smaller than the picture still shrinks it, smoothly.
+  WholeMultiples = 1,
+};
+
+// Where a width x height picture lands in an output of outWidth x outHeight
+// pixels: the aspect kept, centred; `sharp` tells whether the scale is whole.
+struct Presentation {
+  Rect mRect;
+  bool mSharp = false;
+};
+Presentation FitPresentation(int width, int height, int outWidth, int outHeight, ScaleMode mode);
+
 class DDInterface final {
  public:
   // What Init gives. This display makes only Ok, CreateFail and SurfaceFail;
@@ -56,6 +74,11 @@ class DDInterface final {
   int GetHeight() const { return mHeight; }
   // Where the back buffer lands in the renderer's output (scaled to fit, centred).
   Rect GetPresentationRect() const;
+  // The same in the window's own coordinates, where mouse positions come: on a
+  // high-density display the output has more pixels than the window points.
+  Rect GetPresentationRectInWindow() const;
+  void SetScaleMode(ScaleMode mode) { mScaleMode = mode; }
+  ScaleMode GetScaleMode() const { return mScaleMode; }
   // Copies the back buffer and the software cursor to the output; false when
   // there is nothing to present on.
   bool Present();
@@ -107,6 +130,7 @@ class DDInterface final {
   int mHeight = 0;
   int mRefreshRate = 60;
   bool mIs3D = false;
+  ScaleMode mScaleMode = ScaleMode::Fill;
   bool mAlphaDisabled = false;
   std::string mErrorText;
   std::recursive_mutex mOwnLock;

@@ -13,6 +13,10 @@
 
 namespace vantor {
 
+// A window shrinks no further than a quarter of the game's picture.
+inline constexpr int kMinimumWidth = 200;
+inline constexpr int kMinimumHeight = 150;
+
 struct WindowOptions final {
   std::string mTitle;  // UTF-8
   int mWidth = 800;
@@ -59,6 +63,8 @@ class PlatformWindow {
   virtual bool IsMouseInside() = 0;
   // The pointer position in client coordinates of the renderer's output.
   virtual Point GetMousePosition() = 0;
+  // The window's inner size in window points (0 x 0 when unknown).
+  virtual Point GetClientSize() { return Point(0, 0); }
   virtual void SetMouseCapture(bool on) = 0;
 
   virtual CursorHandle GetSystemCursor(SystemCursor kind) = 0;

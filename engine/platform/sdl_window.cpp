@@ -42,6 +42,12 @@ Rect SdlWindow::GetWorkArea() {
   return Rect(area.x, area.y, area.w, area.h);
 }
 
+Point SdlWindow::GetClientSize() {
+  int w = 0, h = 0;
+  if (mWindow != nullptr) SDL_GetWindowSize(mWindow, &w, &h);
+  return Point(w, h);
+}
+
 bool SdlWindow::Create(const WindowOptions& options, std::string& error) {
   Destroy();
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -56,7 +62,7 @@ bool SdlWindow::Create(const WindowOptions& options, std::string& error) {
     error = SDL_GetError();
     return false;
   }
-  SDL_SetWindowMinimumSize(mWindow, options.mWidth / 4, options.mHeight / 4);
+  SDL_SetWindowMinimumSize(mWindow, kMinimumWidth, kMinimumHeight);
   Uint32 rendererFlags = SDL_RENDERER_TARGETTEXTURE | (options.mVSync ? SDL_RENDERER_PRESENTVSYNC : 0);
   mRenderer = SDL_CreateRenderer(mWindow, -1, rendererFlags);
   if (mRenderer == nullptr) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);

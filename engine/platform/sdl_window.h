@@ -28,6 +28,7 @@ class SdlWindow final : public PlatformWindow {
   void Raise() override;
   bool IsMouseInside() override;
   Point GetMousePosition() override;
+  Point GetClientSize() override;
   void SetMouseCapture(bool on) override;
   CursorHandle GetSystemCursor(SystemCursor kind) override;
   CursorHandle CreateMaskCursor(const char* const* rows, int width, int height, int hotX, int hotY) override;

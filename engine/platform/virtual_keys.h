@@ -35,6 +35,7 @@ inline constexpr int VK_DECIMAL = 110;
 inline constexpr int VK_DIVIDE = 111;
 inline constexpr int VK_F1 = 112;
 inline constexpr int VK_F4 = 115;
+inline constexpr int VK_F11 = 122;
 inline constexpr int VK_F12 = 123;
 inline constexpr int VK_NUMLOCK = 144;
 inline constexpr int VK_SCROLL = 145;

@@ -41,6 +41,33 @@ TEST(DDInterface, PresentsTheBackBufferScaledIntoTheOutput) {
   SDL_FreeSurface(surface);
 }
 
+// The 800 x 600 picture in windows and screens of every shape: the aspect
+// kept and centred, sharp only at whole multiples.
+TEST(FitPresentation, KeepsTheAspectAndIsSharpOnlyAtWholeMultiples) {
+  const struct {
+    int outW, outH;
+    ScaleMode mode;
+    Rect rect;
+    bool sharp;
+  } cases[] = {
+      {800, 600, ScaleMode::Fill, Rect(0, 0, 800, 600), true},
+      {1600, 1200, ScaleMode::Fill, Rect(0, 0, 1600, 1200), true},
+      {1920, 1080, ScaleMode::Fill, Rect(240, 0, 1440, 1080), false},      // 16:9, smooth
+      {1920, 1200, ScaleMode::Fill, Rect(160, 0, 1600, 1200), true},       // 16:10, exactly twice
+      {1920, 1080, ScaleMode::WholeMultiples, Rect(560, 240, 800, 600), true},
+      {2560, 1440, ScaleMode::WholeMultiples, Rect(480, 120, 1600, 1200), true},
+      {640, 480, ScaleMode::WholeMultiples, Rect(0, 0, 640, 480), false},  // smaller than the picture
+      {1000, 600, ScaleMode::Fill, Rect(100, 0, 800, 600), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.outW << "x" << c.outH << " mode " << int(c.mode));
+    const Presentation fit = FitPresentation(800, 600, c.outW, c.outH, c.mode);
+    EXPECT_EQ(fit.mRect, c.rect);
+    EXPECT_EQ(fit.mSharp, c.sharp);
+  }
+  EXPECT_EQ(FitPresentation(800, 600, 0, 0, ScaleMode::Fill).mRect, Rect(0, 0, 800, 600));
+}
+
 TEST(DDInterface, ResultNamesAreTheOnesTheFailureMessageShows) {
   const std::pair<DDInterface::Result, const char*> cases[] = {
       {DDInterface::Result::Ok, "RESULT_OK"},
