@@ -68,20 +68,24 @@ def load_average():
         return f.read().split()[0]
 
 
-def wait_for_loading(pid, timeout=120.0):
+def wait_for_loading(pid, start, timeout=120.0):
     """Seconds since launch at which the loading work ended: the last of the
-    game's own busy threads (not the main thread, not the renderer's) went."""
-    start = time.monotonic()
+    game's own busy threads (not the main thread, not the renderer's) went,
+    and no other one started within two seconds (the game's own start decodes
+    on helper threads before the loading thread begins)."""
     busy = set()
-    seen_busy = False
+    ended = None
     while time.monotonic() - start < timeout:
         alive = threads(pid)
         for tid, (name, cpu) in alive.items():
             if tid != pid and not name.startswith("llvmpipe") and cpu >= 0.3:
                 busy.add(tid)
-                seen_busy = True
-        if seen_busy and not any(tid in alive for tid in busy):
-            return time.monotonic() - start
+        if busy and not any(tid in alive for tid in busy):
+            ended = ended or time.monotonic()
+            if time.monotonic() - ended >= 2.0:
+                return ended - start
+        else:
+            ended = None
         time.sleep(0.02)
     raise RuntimeError("loading did not end")
 
@@ -188,7 +192,7 @@ def main():
     game = Game(build, home)
     try:
         game.find_window()
-        report("launch to end of loading", wait_for_loading(game.pid), "s")
+        report("launch to end of loading", wait_for_loading(game.pid, game.t0), "s")
         report("  processor time used by then", process_cpu_seconds(game.pid), "s")
         time.sleep(1.0)
         report("peak resident memory after start-up", status_kb(game.pid, "VmHWM") / 1024, "MiB")

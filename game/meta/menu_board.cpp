@@ -217,6 +217,7 @@ void CMenuBoard::Update() {
       mHighlightAlpha = std::max(0.0f, mHighlightAlpha - kHighlightStep);
     }
   }
+  ++mTicksSinceShown;
   if (LooksDifferent()) MarkDirty();
 }
 
@@ -246,6 +247,8 @@ CMenuBoard::CLook CMenuBoard::Look() const {
 
 bool CMenuBoard::LooksDifferent() const {
   if (!mShownOnce || mParticleManager->GetCount() > 0 || !(Look() == mShownLook)) return true;
+  // The plants sway slowly: 25 pictures a second show it, as the map's water does.
+  if (mTicksSinceShown < kTicksPerSwayFrame) return false;
   return std::any_of(mAnimations.begin(), mAnimations.end(),
                      [](const auto& animation) { return animation->LooksDifferent(0.5f); });
 }
@@ -253,6 +256,7 @@ bool CMenuBoard::LooksDifferent() const {
 void CMenuBoard::MarkShown() {
   mShownLook = Look();
   mShownOnce = true;
+  mTicksSinceShown = 0;
   for (auto& animation : mAnimations) animation->MarkShown();
 }
 

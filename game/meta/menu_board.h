@@ -106,10 +106,11 @@ class CMenuBoard final : public CBaseBoard {
   void DrawSurvivalPage(vantor::Graphics* g);
   void DrawResultRows(vantor::Graphics* g, float glowAlpha);
 
-  // Everything the menu shows apart from its clouds and swaying plants. The
-  // menu draws a frame when this changed or when those moved visibly (half a
-  // pixel), not on every tick: they move far slower than a hundred frames a
-  // second can show.
+  // Everything the menu shows apart from its swaying plants (the clouds in
+  // half pixels). The menu draws a frame when this changed, or when the
+  // plants moved visibly (half a pixel) and four ticks have passed since the
+  // last frame: 25 frames a second show their slow sway, a hundred cost a
+  // whole core on a software renderer.
   struct CLook {
     std::array<float, kColumnButtons> mColumn{};
     std::array<float, PART_COUNT> mSurvival{};
@@ -158,6 +159,8 @@ class CMenuBoard final : public CBaseBoard {
   bool mF1Held = false;
   CLook mShownLook;
   bool mShownOnce = false;
+  static constexpr int kTicksPerSwayFrame = 4;
+  int mTicksSinceShown = 0;
 };
 
 }  // namespace zorvik
