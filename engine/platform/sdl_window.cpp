@@ -55,9 +55,20 @@ bool SdlWindow::Create(const WindowOptions& options, std::string& error) {
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   else if (options.mResizable)
     flags |= SDL_WINDOW_RESIZABLE;
-  int x = options.mFullScreen ? int(SDL_WINDOWPOS_UNDEFINED) : options.mX;
-  int y = options.mFullScreen ? int(SDL_WINDOWPOS_UNDEFINED) : options.mY;
-  mWindow = SDL_CreateWindow(options.mTitle.c_str(), x, y, options.mWidth, options.mHeight, flags);
+  int x = options.mX, y = options.mY, w = options.mWidth, h = options.mHeight;
+  SDL_Rect desktop;
+  if (options.mFullScreen && SDL_GetDisplayBounds(0, &desktop) == 0) {
+    // Made as large as the desktop in the first place: without a window
+    // manager to carry out the full-screen request, the window would keep its
+    // small size while the picture is scaled for the whole screen.
+    x = desktop.x;
+    y = desktop.y;
+    w = desktop.w;
+    h = desktop.h;
+  } else if (options.mFullScreen) {
+    x = y = int(SDL_WINDOWPOS_UNDEFINED);
+  }
+  mWindow = SDL_CreateWindow(options.mTitle.c_str(), x, y, w, h, flags);
   if (mWindow == nullptr) {
     error = SDL_GetError();
     return false;
