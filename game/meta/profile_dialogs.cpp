@@ -73,6 +73,12 @@ vantor::DialogButton* CUserManagerDialog::GetButton(int id) const {
   return nullptr;
 }
 
+// The list leaves its parent only in the base class's destructor, when this
+// part of the object is gone: it must not report its closing to it then.
+CUserManagerDialog::~CUserManagerDialog() {
+  mList->mListener = nullptr;
+}
+
 void CUserManagerDialog::SetBounds(int x, int y, int width, int height) {
   CPictureDialog::SetBounds(x, y, width, height);
   const int gap = (width - mNewButton->mWidth - mDeleteButton->mWidth - mOkButton->mWidth) / 2;

@@ -37,6 +37,7 @@ class CUserManagerDialog final : public CPictureDialog, public vantor::ListListe
   static constexpr int kCurrentLineOnPage = 4;
 
   explicit CUserManagerDialog(CGameServices& services);
+  ~CUserManagerDialog() override;
 
   using vantor::Dialog::SetBounds;
   void SetBounds(int x, int y, int width, int height) override;
