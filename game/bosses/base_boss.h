@@ -91,6 +91,14 @@ class CBaseBoss : public CBossInterface {
   // Where a shared turn or flinch leads once its sequence has played: to
   // walking right from 4 and 7, to walking left from 5 and 6; -1 otherwise.
   static int AfterSharedWrap(int state);
+  // Moves on from a shared turn or flinch that has played; false when the
+  // state is none of those.
+  bool TakeSharedWrap() {
+    const int next = AfterSharedWrap(mState);
+    if (next < 0) return false;
+    SetState(next);
+    return true;
+  }
   void SetState(int state) {
     mFrame = 0.0f;
     mState = state;

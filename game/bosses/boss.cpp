@@ -155,7 +155,7 @@ void CBoss::StepState(bool wrapped) {
       if (StepRight(walk)) SetState(TurnAtRight);
       break;
     default:
-      if (wrapped && AfterSharedWrap(mState) >= 0) SetState(AfterSharedWrap(mState));
+      if (wrapped) TakeSharedWrap();
       break;
   }
 }

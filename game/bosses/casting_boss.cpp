@@ -59,7 +59,7 @@ void CCastingBoss::StepState(bool wrapped) {
       }
       return;
     default:
-      if (wrapped && AfterSharedWrap(mState) >= 0) SetState(AfterSharedWrap(mState));
+      if (wrapped) TakeSharedWrap();
       return;
   }
 }

@@ -49,10 +49,7 @@ void CFishBoss::StepState(bool wrapped) {
       break;
   }
   if (!wrapped) return;
-  if (AfterSharedWrap(mState) >= 0) {
-    SetState(AfterSharedWrap(mState));
-    return;
-  }
+  if (TakeSharedWrap()) return;
   switch (mState) {
     case DyingLeft:
       SetState(DeadLeft);

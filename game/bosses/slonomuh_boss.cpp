@@ -110,10 +110,7 @@ void CSlonomuhBoss::StepState(bool full, bool wrapped) {
       break;
   }
   if (!wrapped) return;
-  if (AfterSharedWrap(mState) >= 0) {
-    SetState(AfterSharedWrap(mState));
-    return;
-  }
+  if (TakeSharedWrap()) return;
   switch (mState) {
     case StruckLeft:
       SetState(BeatenLeft);

@@ -114,10 +114,7 @@ void CUleyBoss::StepState(bool wrapped) {
       break;
   }
   if (!wrapped) return;
-  if (AfterSharedWrap(mState) >= 0) {
-    SetState(AfterSharedWrap(mState));
-    return;
-  }
+  if (TakeSharedWrap()) return;
   switch (mState) {
     case DyingLeft:
       SetState(DeadLeft);
