@@ -5,9 +5,10 @@
 // The board is the real game's, booted on the headless window with the
 // built data tree: the big field of level 4 in play with 40 balls of every
 // kind on it, explosions, floating texts, a life and a coin animation
-// running, and every HUD text. Between two frames the game ticks once
-// (outside the timing) and the field is topped up again, so every frame
-// shows something new, as in play. Bees and fog are not in the game yet.
+// running, bees hunting, fog wisps flying to the slots (the field shaking
+// after each fog burst), and every HUD text. Between two frames the game
+// ticks once (outside the timing) and the field is topped up again, so every
+// frame shows something new, as in play.
 //
 // Run: build/benchmarks/bench_board_frame (reads this build's game folder).
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/app/vantor_app_base.h"
 #include "engine/graphics/dd_image.h"
@@ -30,6 +32,7 @@
 #include "game/play/game_board.h"
 #include "game/services/game_services.h"
 #include "tests/support/game_board_fixture.h"
+#include "tools/sim/sim_player.h"
 #include "tools/sim/sim_session.h"
 
 namespace {
@@ -38,8 +41,10 @@ using zorvik::CGameBoard;
 using zorvik::CGameBoardTestAccess;
 
 constexpr int kBalls = 40;
-constexpr const char* kKinds[] = {"red", "green", "blue", "yellow", "red", "green", "blue", "yellow",
-                                  "bonus", "ice", "fog", "key", "bomb", "red", "blue", "green"};
+constexpr int kBees = 4;
+constexpr int kWarmUpFrames = 400;
+constexpr const char* kKinds[] = {"red",   "green", "blue", "yellow", "red",  "green", "blue", "yellow",
+                                  "bonus", "ice",   "fog",  "key",    "bomb", "red",   "blue", "green"};
 constexpr const char* kExplosions[] = {"red_ball_explosion", "blue_ball_explosion", "color_ball_explosion",
                                        "bonus_ball_explosion"};
 
@@ -64,9 +69,19 @@ class BusyBoard {
       mError = error;
       return;
     }
-    // Through the intro and the start banner.
-    for (int i = 0; i < 1500 && Board() != nullptr; ++i) mSession.Tick();
-    if (Board() == nullptr || Board()->GetState() != zorvik::CBoardState::Play) mError = "the level is not in play";
+    // Through the intro, the start banner and the level's first tutorial dialogs.
+    for (int i = 0; i < 3000 && Board() != nullptr; ++i) Tick();
+    if (Board() == nullptr || Board()->GetState() != zorvik::CBoardState::Play) {
+      mError = "the level is not in play";
+      return;
+    }
+    // The game preloads every picture before play; the harness loads each
+    // when first drawn. A few seconds of the busy field load what it shows
+    // (every frame of every explosion), so the timing sees only drawing.
+    for (int i = 0; i < kWarmUpFrames && Board() != nullptr; ++i) {
+      Advance();
+      DrawFrame();
+    }
   }
 
   ~BusyBoard() {
@@ -82,7 +97,7 @@ class BusyBoard {
 
   // One tick of the game, then the field filled up to a busy moment again.
   void Advance() {
-    mSession.Tick();
+    Tick();
     CGameBoard& board = *Board();
     CGameBoardTestAccess::KeepPlaying(board);
     // New balls come in where there is room, as if from the tubes.
@@ -99,10 +114,20 @@ class BusyBoard {
       board.AddFloatingText(300.0f, 300.0f, L"100");
       board.AddFloatingText(500.0f, 350.0f, L"300");
     }
+    while (int(board.GetBees().size()) < kBees) board.SpawnBees();
+    if (board.GetWisps().empty()) board.FogExplosion(400.0f, 250.0f);
     // Every side-panel animation runs; the score keeps counting.
     CGameBoardTestAccess::StartPanelAnimations(board);
     CGameBoardTestAccess::SetScore(board, board.GetScore() + 5);
     ++mTicks;
+  }
+
+  // One tick, a tutorial dialog read and closed as the harness's players do.
+  void Tick() {
+    mInputs.clear();
+    if (Board() != nullptr) zorvik_sim::ReadDialogs(*Board(), ++mDialogTicks, mInputs);
+    for (const zorvik_sim::CSimInput& input : mInputs) mSession.Apply(input);
+    mSession.Tick();
   }
 
   static bool IsTaken(const CGameBoard& board, float x, float y) {
@@ -129,6 +154,8 @@ class BusyBoard {
   std::string mError;
   int mTicks = 0;
   int mAdded = 0;
+  int mDialogTicks = 0;
+  std::vector<zorvik_sim::CSimInput> mInputs;
 };
 
 BusyBoard& Shared() {
@@ -187,9 +214,9 @@ void BM_BoardFrame(benchmark::State& state) {
     frames += ThreadSeconds() - beforeFrame;
   }
   state.counters["balls"] = double(busy.Board()->GetBalls().size());
+  state.counters["bees"] = double(busy.Board()->GetBees().size());
   state.counters["copies_per_frame"] = copies > 0.0 ? frames / copies : 0.0;
 }
 BENCHMARK(BM_BoardFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/graphics/dd_interface.h"
+#include "engine/graphics/display_blend.h"
 #include "engine/graphics/geometry_clip.h"
 #include "engine/graphics/pixel_blend.h"
 #include "engine/graphics/raster.h"
@@ -46,6 +47,8 @@ DDImage::DDImage(DDInterface* display) : mDisplay(display) {}
 DDImage::~DDImage() = default;
 
 void DDImage::SetTargetTexture(SDL_Texture* texture, int width, int height) {
+  mPending.clear();
+  mPendingArea = Rect();
   mTarget = texture;
   mWidth = width;
   mHeight = height;
@@ -65,8 +68,77 @@ void DDImage::UnlockSurface() {
   if (mDisplay != nullptr) mDisplay->GetLock().unlock();
 }
 
+void DDImage::SetOwnBlending(bool on) {
+  FinishDrawing();
+  mOwnBlending = on;
+}
+
+void DDImage::FinishDrawing() {
+  if (mPendingArea.IsEmpty()) return;
+  const Rect area = mPendingArea;
+  mPendingArea = Rect();
+  if (!IsRenderTarget()) return;
+  SDL_Rect r{area.mX, area.mY, area.mWidth, area.mHeight};
+  SDL_UpdateTexture(mTarget, &r, &mPending[size_t(area.mY) * size_t(mWidth) + size_t(area.mX)], mWidth * 4);
+}
+
+void DDImage::ReadTarget(const Rect& area) {
+  if (area.IsEmpty()) return;
+  SDL_Renderer* renderer = mDisplay->GetRenderer();
+  if (SDL_GetRenderTarget(renderer) != mTarget) SDL_SetRenderTarget(renderer, mTarget);
+  SDL_Rect r{area.mX, area.mY, area.mWidth, area.mHeight};
+  SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888,
+                       &mPending[size_t(area.mY) * size_t(mWidth) + size_t(area.mX)], mWidth * 4);
+}
+
+// Grows the waiting area to its bounding box with the area, reading the
+// bands around what already waits (the target is current there).
+void DDImage::CoverPending(const Rect& area) {
+  mPending.resize(size_t(mWidth) * size_t(mHeight));
+  const Rect& old = mPendingArea;
+  if (old.IsEmpty()) {
+    ReadTarget(area);
+    mPendingArea = area;
+    return;
+  }
+  if (old.ContainsRect(area)) return;
+  const int left = std::min(old.mX, area.mX), top = std::min(old.mY, area.mY);
+  const Rect all(left, top, int(std::max(old.Right(), area.Right()) - left),
+                 int(std::max(old.Bottom(), area.Bottom()) - top));
+  ReadTarget(Rect(all.mX, all.mY, all.mWidth, old.mY - all.mY));
+  ReadTarget(Rect(all.mX, int(old.Bottom()), all.mWidth, int(all.Bottom() - old.Bottom())));
+  ReadTarget(Rect(all.mX, old.mY, old.mX - all.mX, old.mHeight));
+  ReadTarget(Rect(int(old.Right()), old.mY, int(all.Right() - old.Right()), old.mHeight));
+  mPendingArea = all;
+}
+
+bool DDImage::BlendCopyHere(Image* source, const SDL_FRect& dest, const Rect& srcRect, const Rect& clip,
+                            const Color& color, int drawMode) {
+  if (!mOwnBlending || !mDisplay->IsSoftwareRenderer() || mDisplay->IsAlphaDisabled()) return false;
+  const display_blend::Modulation modulation{Channel(color.mRed), Channel(color.mGreen), Channel(color.mBlue),
+                                             Channel(color.mAlpha), drawMode == DRAWMODE_ADDITIVE};
+  if (!display_blend::IsHandled(modulation)) return false;
+  auto* src = dynamic_cast<MemoryImage*>(source);
+  if (src == nullptr || src == this || !src->GetRect().ContainsRect(srcRect)) return false;
+  if (dest.w != float(srcRect.mWidth) || dest.h != float(srcRect.mHeight)) return false;
+  const uint32_t* bits = src->GetBits();
+  if (bits == nullptr) return false;
+  // Where the renderer would put it: its corner truncated toward zero.
+  const int x = int(dest.x), y = int(dest.y);
+  const Rect area = Rect(x, y, srcRect.mWidth, srcRect.mHeight).Intersection(clip).Intersection(GetRect());
+  if (area.IsEmpty()) return true;
+  CoverPending(area);
+  mTargetNewer = true;
+  const uint32_t* from =
+      bits + size_t(srcRect.mY + area.mY - y) * size_t(src->mWidth) + size_t(srcRect.mX + area.mX - x);
+  display_blend::BlendRows(&mPending[size_t(area.mY) * size_t(mWidth) + size_t(area.mX)], mWidth, from,
+                           src->mWidth, area.mWidth, area.mHeight, modulation);
+  return true;
+}
+
 uint32_t* DDImage::GetBits() {
   if (!IsRenderTarget()) return MemoryImage::GetBits();
+  FinishDrawing();
   if (mWidth <= 0 || mHeight <= 0) return nullptr;
   if (mTargetNewer || mBits.size() != size_t(mWidth) * size_t(mHeight)) {
     mBits.resize(size_t(mWidth) * size_t(mHeight));
@@ -83,6 +155,7 @@ uint32_t* DDImage::GetBits() {
 }
 
 void DDImage::BitsChanged() {
+  mPendingArea = Rect();
   if (IsRenderTarget() && mBits.size() == size_t(mWidth) * size_t(mHeight)) {
     SDL_UpdateTexture(mTarget, nullptr, mBits.data(), mWidth * 4);
     mTargetNewer = false;
@@ -93,6 +166,7 @@ void DDImage::BitsChanged() {
 SDL_Renderer* DDImage::BeginDraw(const Rect& clip) {
   Rect area = clip.Intersection(GetRect());
   if (area.IsEmpty()) return nullptr;
+  FinishDrawing();
   SDL_Renderer* renderer = mDisplay->GetRenderer();
   if (SDL_GetRenderTarget(renderer) != mTarget) SDL_SetRenderTarget(renderer, mTarget);
   SDL_Rect sdlClip{area.mX, area.mY, area.mWidth, area.mHeight};
@@ -252,6 +326,9 @@ void DDImage::CopyEx(Image* source, const SDL_FRect& dest, const Rect& srcRect, 
     DrawTexturedQuad(source, corners, srcRect, flip == SDL_FLIP_HORIZONTAL, clip, color, drawMode, smooth);
     return;
   }
+  if (angleDegrees == 0.0 && flip == SDL_FLIP_NONE &&
+      BlendCopyHere(source, dest, srcRect, clip, color, drawMode))
+    return;
   // The source first: reading this image back for a self-copy must not count as
   // the draw that follows.
   SDL_Texture* texture = PrepareSource(source, srcRect, color, drawMode, smooth);

@@ -3,9 +3,19 @@
 // the source images' display copies. Any other DDImage keeps its pixels in
 // memory, draws in software like a MemoryImage and gets a display copy when it
 // is drawn onto the back buffer.
+//
+// On SDL's software renderer the back buffer blends tinted and additive
+// copies itself: those cost that renderer several times a plain copy per
+// pixel, and a busy board draws thousands of them (particles). They go into
+// a copy of the back buffer's pixels, kept only over the area they touch
+// and put back in one piece before the renderer draws again, anyone reads
+// the pixels, a paint pass ends or the frame is presented.
 #pragma once
 
 #include <SDL.h>
+
+#include <memory>
+#include <vector>
 
 #include "engine/graphics/memory_image.h"
 
@@ -29,6 +39,13 @@ class DDImage : public MemoryImage {
   // Serialise a paint pass against other threads' image and surface work.
   void LockSurface();
   void UnlockSurface();
+
+  // Puts pixels blended here back into the render target; cheap when none are
+  // waiting. Every drawing and reading call does it first by itself.
+  void FinishDrawing();
+  // Tinted and additive copies on a software renderer blended here (on by
+  // default); off, the renderer does them all, as a reference for tests.
+  void SetOwnBlending(bool on);
 
   // A render target reads its pixels back from the display; writing them and
   // calling BitsChanged puts them back.
@@ -74,6 +91,13 @@ class DDImage : public MemoryImage {
                       bool antiAliased);
   void DrawCoveredPixels(SDL_Renderer* renderer, const std::vector<CoveredPixel>& pixels, const Color& color,
                          int drawMode);
+  // Blends a plain copy here when the renderer would take its slow path for
+  // it; false when the renderer is to draw it.
+  bool BlendCopyHere(Image* source, const SDL_FRect& dest, const Rect& srcRect, const Rect& clip,
+                     const Color& color, int drawMode);
+  // Makes mPending cover the area, reading what it lacks from the target.
+  void CoverPending(const Rect& area);
+  void ReadTarget(const Rect& area);
   void DrawTexturedQuad(Image* source, const Vector2 corners[4], const Rect& srcRect, bool mirror,
                         const Rect& clip, const Color& color, int drawMode, bool smooth);
   void CopyEx(Image* source, const SDL_FRect& dest, const Rect& srcRect, const Rect& clip, const Color& color,
@@ -85,6 +109,11 @@ class DDImage : public MemoryImage {
   bool mTargetNewer = false;       // the renderer drew since the bits were read back
   // Where a texture of this image itself is drawn from while it is the target.
   std::unique_ptr<MemoryImage> mSelfCopy;
+  // The target's pixels, current and newer than the target over mPendingArea
+  // (empty when nothing waits), as blended here.
+  bool mOwnBlending = true;
+  std::vector<uint32_t> mPending;
+  Rect mPendingArea;
 };
 
 }  // namespace vantor

@@ -1,6 +1,7 @@
 #include "engine/graphics/dd_interface.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "engine/graphics/native_texture.h"
@@ -61,7 +62,9 @@ DDInterface::Result DDInterface::Init(SDL_Renderer* renderer, int width, int hei
 
   // Below 60 or not reported counts as 60, above 100 as 100.
   SDL_RendererInfo info;
-  mIs3D = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+  const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
+  mIs3D = known && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+  mSoftware = known && info.name != nullptr && std::string_view(info.name) == "software";
   mRefreshRate = 60;
   SDL_Window* window = SDL_RenderGetWindow(renderer);
   SDL_DisplayMode mode;
@@ -181,6 +184,7 @@ Rect DDInterface::GetPresentationRectInWindow() const {
 
 bool DDInterface::Present() {
   if (mRenderer == nullptr || mBackBuffer == nullptr) return false;
+  if (mScreenImage) mScreenImage->FinishDrawing();
   SDL_SetRenderTarget(mRenderer, nullptr);
   SDL_RenderSetClipRect(mRenderer, nullptr);
   SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);

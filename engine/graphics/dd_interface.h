@@ -87,6 +87,8 @@ class DDInterface final {
   // One refresh period in milliseconds.
   double GetRefreshPeriod() const { return 1000.0 / mRefreshRate; }
   bool Is3DAccelerated() const { return mIs3D; }
+  // SDL's software renderer, on which the back buffer blends some copies itself.
+  bool IsSoftwareRenderer() const { return mSoftware; }
   void SetIs3DAccelerated(bool on) { mIs3D = on; }
   const std::string& GetErrorText() const { return mErrorText; }
 
@@ -130,6 +132,7 @@ class DDInterface final {
   int mHeight = 0;
   int mRefreshRate = 60;
   bool mIs3D = false;
+  bool mSoftware = false;
   ScaleMode mScaleMode = ScaleMode::Fill;
   bool mAlphaDisabled = false;
   std::string mErrorText;

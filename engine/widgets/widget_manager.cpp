@@ -129,6 +129,8 @@ bool WidgetManager::PaintScreen() {
   }
   FlushOnTopDrawing(INT_MAX);
   mCurrentGraphics = nullptr;
+  // The pass leaves the back buffer whole, for whoever presents or reads it.
+  if (auto* display = dynamic_cast<DDImage*>(mScreenImage)) display->FinishDrawing();
   if (drewSomething) mDirty = false;
   return drewSomething;
 }

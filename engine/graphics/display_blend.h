@@ -1,0 +1,34 @@
+// The arithmetic SDL's software renderer uses for a tinted or additive copy,
+// done here on rows of 0xAARRGGBB pixels with the same result to the bit.
+//
+// That renderer blends such copies with a general per-pixel routine that
+// costs several times a plain copy for every pixel, transparent or not, and
+// a busy board draws thousands of small tinted and additive particles a
+// frame. The display blends them itself, straight into the back buffer's
+// pixels, with this arithmetic (a pixel left unchanged is skipped):
+//   the source's channels times the tint's, alpha times the tint's alpha
+//   (each product / 255, rounded down), the colour then times that alpha;
+//   normal:   dst = src + dst * (255 - alpha) / 255, the same for alpha;
+//   additive: dst = min(255, src + dst), alpha kept.
+// Plain untinted copies take another, already quick routine in that
+// renderer, whose rounding differs: those stay with the renderer.
+#pragma once
+
+#include <cstdint>
+
+namespace vantor::display_blend {
+
+struct Modulation final {
+  uint32_t r = 255, g = 255, b = 255, a = 255;
+  bool additive = false;
+};
+
+// Whether the renderer takes its general routine for this copy, which is
+// when blending here pays and gives the renderer's own result.
+bool IsHandled(const Modulation& modulation);
+
+// Blends width x height source pixels onto the destination; pitches in pixels.
+void BlendRows(uint32_t* dst, int dstPitch, const uint32_t* src, int srcPitch, int width, int height,
+               const Modulation& modulation);
+
+}  // namespace vantor::display_blend
