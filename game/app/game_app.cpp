@@ -225,6 +225,17 @@ void CGameApp::Init() {
   SwitchScreen("data/loadscreen.xml");
 }
 
+void CGameApp::LoadSettings() {
+  vantor::VantorAppBase::LoadSettings();
+  bool colourSymbols = false;
+  if (LoadSettingBool("ColorBlind", colourSymbols)) mColourSymbols = colourSymbols;
+}
+
+void CGameApp::SaveSettings() {
+  vantor::VantorAppBase::SaveSettings();
+  SaveSettingBool("ColorBlind", mColourSymbols);
+}
+
 // The window takes its title when it is created, so the text table is read
 // just before that rather than after the fonts.
 void CGameApp::CreateMainWindow() {

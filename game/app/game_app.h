@@ -70,7 +70,11 @@ class CGameApp final : public vantor::VantorAppBase, public CGameServices {
   void SetScreenMode(bool windowed) override { vantor::VantorAppBase::SetScreenMode(windowed); }
   bool AreCustomCursorsEnabled() const override { return mCustomCursorsEnabled; }
   void EnableCustomCursors(bool enabled) override { vantor::VantorAppBase::EnableCustomCursors(enabled); }
-  void SaveSettings() override { vantor::VantorAppBase::SaveSettings(); }
+  bool AreColourSymbolsShown() const override { return mColourSymbols; }
+  void ShowColourSymbols(bool shown) override { mColourSymbols = shown; }
+  // The engine's settings and the game's own ("ColorBlind").
+  void LoadSettings() override;
+  void SaveSettings() override;
 
   // Pictures by path without extension, owned by the caches; none when the
   // file cannot be loaded (tried again next time).
@@ -154,6 +158,8 @@ class CGameApp final : public vantor::VantorAppBase, public CGameServices {
   float mHammerFrame = 0.0f;
   std::map<std::string, std::vector<vantor::Image*>> mFrameSequences;
   std::unique_ptr<vantor::DDImage> mResultsImage;
+
+  bool mColourSymbols = false;
 
   CBaseBoard* mScreen = nullptr;
   CScreenHandover mHandover;

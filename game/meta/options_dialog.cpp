@@ -64,6 +64,7 @@ COptionsDialog::COptionsDialog(CGameServices& services, CBaseBoard& board, bool 
   };
   mWindowedBox = makeBox(CHECK_WINDOWED, services.IsWindowed());
   mCursorBox = makeBox(CHECK_CURSORS, services.AreCustomCursorsEnabled());
+  mColourSymbolsBox = makeBox(CHECK_COLOUR_SYMBOLS, services.AreColourSymbolsShown());
 
   if (inGame) {
     mMapButton = AddButton(BUTTON_MAP, Part("button_inmap"));
@@ -93,6 +94,19 @@ vantor::DialogButton* COptionsDialog::GetButton(int id) const {
   }
 }
 
+vantor::Checkbox* COptionsDialog::GetCheckbox(int id) const {
+  switch (id) {
+    case CHECK_WINDOWED:
+      return mWindowedBox;
+    case CHECK_CURSORS:
+      return mCursorBox;
+    case CHECK_COLOUR_SYMBOLS:
+      return mColourSymbolsBox;
+    default:
+      return nullptr;
+  }
+}
+
 void COptionsDialog::ShowStopButton() {
   if (mMapButton == nullptr) return;
   mMapButton->mButtonImage = mServices.GetImage(Part("button_stop"));
@@ -112,6 +126,7 @@ void COptionsDialog::SetBounds(int x, int y, int width, int height) {
   mSfxSlider->MoveTo(x + 127, y + 121);
   mWindowedBox->MoveTo(x + 222, y + 163);
   mCursorBox->MoveTo(x + 222, y + 200);
+  mColourSymbolsBox->MoveTo(x + 222, y + 237);
   PlaceButtonCentred(mMenuButton, y + height - (mInGame ? 107 : 120));
   PlaceButtonCentred(mRestartButton, y + height - 147);
   PlaceButtonCentred(mMapButton, y + height - 187);
@@ -125,11 +140,12 @@ void COptionsDialog::RenderSnapshot() {
   if (mInGame) {
     DrawCentredLine(&g, mServices.GetFont(CGameFont::Simple), mServices.GetText(kTitleText), PictureWidth() / 2, 65);
   }
-  for (vantor::Widget* control : {static_cast<vantor::Widget*>(mCloseButton), static_cast<vantor::Widget*>(mSfxSlider),
-                                  static_cast<vantor::Widget*>(mMusicSlider), static_cast<vantor::Widget*>(mWindowedBox),
-                                  static_cast<vantor::Widget*>(mCursorBox), static_cast<vantor::Widget*>(mMapButton),
-                                  static_cast<vantor::Widget*>(mMenuButton),
-                                  static_cast<vantor::Widget*>(mRestartButton)}) {
+  for (vantor::Widget* control :
+       {static_cast<vantor::Widget*>(mCloseButton), static_cast<vantor::Widget*>(mSfxSlider),
+        static_cast<vantor::Widget*>(mMusicSlider), static_cast<vantor::Widget*>(mWindowedBox),
+        static_cast<vantor::Widget*>(mCursorBox), static_cast<vantor::Widget*>(mColourSymbolsBox),
+        static_cast<vantor::Widget*>(mMapButton), static_cast<vantor::Widget*>(mMenuButton),
+        static_cast<vantor::Widget*>(mRestartButton)}) {
     if (control != nullptr) DrawControlInto(&g, *control);
   }
 }
@@ -213,6 +229,8 @@ void COptionsDialog::OnCheckboxToggled(int id, bool checked) {
     if (mWidgetManager != nullptr) mWidgetManager->mCaptureWidget = nullptr;
   } else if (id == CHECK_CURSORS) {
     mServices.EnableCustomCursors(checked);
+  } else if (id == CHECK_COLOUR_SYMBOLS) {
+    mServices.ShowColourSymbols(checked);
   }
 }
 

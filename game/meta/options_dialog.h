@@ -1,7 +1,8 @@
-// The options dialog: effect and music volume, windowed mode and custom
-// cursors, and in a game the ways out of the level (menu, restart, map or, in
-// a survival game, stop); on the map the way back to the menu. It fades in
-// and out from a snapshot of itself and stores the settings as it closes.
+// The options dialog: effect and music volume, windowed mode, custom cursors
+// and the colour symbols of colour-blind play; in a game the ways out of the
+// level (menu, restart, map or, in a survival game, stop); on the map the way
+// back to the menu. It fades in and out from a snapshot of itself and stores
+// the settings as it closes.
 #pragma once
 
 #include <memory>
@@ -22,7 +23,7 @@ class COptionsDialog final : public CFadingDialog, public vantor::SliderListener
  public:
   enum ButtonId { BUTTON_CLOSE = 1, BUTTON_MENU = 2, BUTTON_RESTART = 3, BUTTON_MAP = 4 };
   enum SliderId { SLIDER_SFX = 1, SLIDER_MUSIC = 2 };
-  enum CheckboxId { CHECK_WINDOWED = 1, CHECK_CURSORS = 2 };
+  enum CheckboxId { CHECK_WINDOWED = 1, CHECK_CURSORS = 2, CHECK_COLOUR_SYMBOLS = 3 };
 
   // The board is the one that opened the dialog and hears when it closes.
   COptionsDialog(CGameServices& services, CBaseBoard& board, bool inGame, bool onMap);
@@ -44,7 +45,7 @@ class COptionsDialog final : public CFadingDialog, public vantor::SliderListener
   bool IsOnMap() const { return mOnMap; }
   vantor::DialogButton* GetButton(int id) const;
   vantor::Slider* GetSlider(int id) const { return id == SLIDER_SFX ? mSfxSlider : mMusicSlider; }
-  vantor::Checkbox* GetCheckbox(int id) const { return id == CHECK_WINDOWED ? mWindowedBox : mCursorBox; }
+  vantor::Checkbox* GetCheckbox(int id) const;
 
  private:
   void RenderSnapshot() override;
@@ -64,6 +65,7 @@ class COptionsDialog final : public CFadingDialog, public vantor::SliderListener
   vantor::Slider* mMusicSlider = nullptr;
   vantor::Checkbox* mWindowedBox = nullptr;
   vantor::Checkbox* mCursorBox = nullptr;
+  vantor::Checkbox* mColourSymbolsBox = nullptr;
 };
 
 // The options dialog the board calls for, placed where it belongs: the game

@@ -9,6 +9,7 @@
 #include "engine/util/random.h"
 #include "game/data/game_settings.h"
 #include "game/data/level_desc.h"
+#include "game/effects/colour_symbol.h"
 #include "game/effects/particle_manager.h"
 #include "game/play/brick.h"
 #include "game/play/field_constants.h"
@@ -440,6 +441,12 @@ void CBall::DrawPicture(vantor::Graphics* g, float x, float y) const {
     g->DrawImageF(mTopPicture, x - float(mTopPicture->GetWidth()) / 2.0f,
                   y - float(mTopPicture->GetHeight()) / 2.0f);
     g->SetDrawMode(vantor::DRAWMODE_NORMAL);
+  }
+  // Over the highlight, which would wash it out, and upright, so that it
+  // reads while the ball spins.
+  CGameServices& services = mHost.GetServices();
+  if (services.AreColourSymbolsShown() && IsColourBall(mKind)) {
+    DrawColourSymbol(g, services, mKind, CSymbolSize::Ball, x, y, int(mAlpha * 255.0f));
   }
 }
 

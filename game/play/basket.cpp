@@ -6,6 +6,7 @@
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
 #include "engine/util/random.h"
+#include "game/effects/colour_symbol.h"
 #include "game/services/game_services.h"
 
 namespace zorvik {
@@ -15,6 +16,9 @@ constexpr float kFramesPerTick = 0.25f;
 constexpr float kGlowPerTick = 0.01f;
 // The liquid picture starts this far below the basket's top edge.
 constexpr float kLiquidTop = 23.0f;
+// The middle of the pot's glass, where the colour symbol sits.
+constexpr float kSymbolX = 40.0f;
+constexpr float kSymbolY = 49.0f;
 
 CFrameSequence LoadBasketFrames(CGameServices& services, const std::string& colour, const std::string& kind) {
   const std::string name = "basket_" + colour + kind;
@@ -109,6 +113,9 @@ void CBasket::DrawLayers(vantor::Graphics* g, float x, float y, vantor::Image* b
     }
   }
   if (glass != nullptr) g->DrawImageF(glass, x, y);
+  if (mServices.AreColourSymbolsShown()) {
+    DrawColourSymbol(g, mServices, mColour, CSymbolSize::Large, x + kSymbolX, y + kSymbolY);
+  }
   if (mCompletionAlpha > 0.0f) {
     if (vantor::Image* glow = FrameAt(mCompletion, int(mCompletionFrame))) {
       g->SetDrawMode(vantor::DRAWMODE_ADDITIVE);

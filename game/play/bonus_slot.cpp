@@ -3,7 +3,9 @@
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
 #include "game/data/game_settings.h"
+#include "game/effects/colour_symbol.h"
 #include "game/play/physics.h"
+#include "game/play/spell_button.h"
 #include "game/services/game_services.h"
 
 namespace zorvik {
@@ -73,6 +75,12 @@ void CBonusSlot::Draw(vantor::Graphics* g, float slideOffset, int alpha, float s
     g->SetColor(vantor::Color(255, 255, 255, alpha));
     g->DrawImageF(mIcon, mX + shakeX, mY + slideOffset + shakeY);
     g->SetColorizeImages(false);
+    if (mServices.AreColourSymbolsShown()) {
+      DrawColourSymbol(g, mServices, SpellColour(mSpell), CSymbolSize::Large,
+                       mX + shakeX + float(mIcon->GetWidth()) - CSpellButton::kSymbolInset,
+                       mY + slideOffset + shakeY + float(mIcon->GetHeight()) - CSpellButton::kSymbolInset,
+                       alpha);
+    }
   }
   if (mFlashTime < kFlashTime && mArrowImage != nullptr) {
     g->SetColorizeImages(true);

@@ -55,6 +55,7 @@ CGameBoard::CGameBoard(std::string fileName, CGameServices& services, CBossFacto
   mBrickField = std::make_unique<CBrickField>(*this, *mWorld);
   mBrickField->Build(mLevel.mBoardSize, mLevel.mLevelNumber);
   ReadLevel();
+  if (IsDeveloperPlaying()) TraceBricks();
   ChooseBasketColours();
   ComputeDropIntervals();
   LoadPresentation();

@@ -1,6 +1,7 @@
 // The player's keys, clicks and buttons on the board, and the lookups that
 // find what lies under a point or belongs to a physics body.
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/platform/virtual_keys.h"
 #include "engine/widgets/widget_manager.h"
@@ -25,7 +26,7 @@ constexpr const wchar_t* kDeveloperProfile = L"quorbin";
 
 void CGameBoard::KeyDown(int key) {
   if (mClosing) return;
-  if (key == vantor::VK_F1 && mServices.GetProfileStore().GetCurrentName() == kDeveloperProfile) {
+  if (key == vantor::VK_F1 && IsDeveloperPlaying()) {
     if (mBoss) {
       mServices.PlayMusic("sounds/interface/win_melody.ogg");
       while (mBoss->GetHealth() > 0.0f) mBoss->Hit();
@@ -97,6 +98,25 @@ void CGameBoard::ClickField(int x, int y) {
   if (click.mBrick == nullptr) return;
   mBrickClickTime = 0.0f;
   if (click.mWasAtRest) SpawnUnder("brick_switch", click.mBrick->GetX(), click.mBrick->GetY());
+  if (IsDeveloperPlaying()) TraceBrickTurn(*click.mBrick);
+}
+
+bool CGameBoard::IsDeveloperPlaying() const {
+  return mServices.GetProfileStore().GetCurrentName() == kDeveloperProfile;
+}
+
+void CGameBoard::TraceBricks() const {
+  for (const auto& brick : mBrickField->GetBricks()) {
+    std::fprintf(stderr, "zorvik: brick %d %d at %d %d%s\n", brick->GetColumn(), brick->GetLine(),
+                 int(brick->GetX()), int(brick->GetY()), brick->IsLocked() ? " locked" : "");
+  }
+  std::fflush(stderr);
+}
+
+void CGameBoard::TraceBrickTurn(const CBrick& brick) const {
+  std::fprintf(stderr, "zorvik: brick %d %d turns from %g to %g\n", brick.GetColumn(), brick.GetLine(),
+               double(brick.GetAngle()), double(brick.GetTargetAngle()));
+  std::fflush(stderr);
 }
 
 // The corner buttons sound like stone and open the options dialog and the

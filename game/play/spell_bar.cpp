@@ -4,10 +4,11 @@
 
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
-#include "engine/ui/button_widget.h"
 #include "engine/widgets/widget_container.h"
+#include "game/effects/colour_symbol.h"
 #include "game/effects/particle_manager.h"
 #include "game/effects/particle_system.h"
+#include "game/play/spell_button.h"
 #include "game/play/spell_kinds.h"
 #include "game/play/state_hash.h"
 #include "game/services/game_services.h"
@@ -48,7 +49,7 @@ CSpellBar::CSpellBar(CGameServices& services, CParticleManager& particles, Board
   mButtons.resize(size_t(row.mCount));
   for (int i = 0; i < row.mCount; ++i) {
     Button& button = mButtons[size_t(i)];
-    button.mWidget = std::make_unique<vantor::ButtonWidget>(kFirstSpellButtonId + i, listener);
+    button.mWidget = std::make_unique<CSpellButton>(kFirstSpellButtonId + i, listener, services);
     button.mPlace = {float(249 + 53 * i + row.mDx), float(548 + row.mDy)};
     button.mWidget->SetBounds(int(button.mPlace.mX), int(button.mPlace.mY), width, height);
     ShowButton(button, false);
@@ -149,6 +150,7 @@ void CSpellBar::Give(const std::string& spell, int index) {
   button.mOpacity = 255.0f;
   button.mWidget->mButtonImage = mServices.GetImage(SpellPicture(spell));
   button.mWidget->mOverImage = mServices.GetImage(SpellOverPicture(spell));
+  button.mWidget->SetSpell(spell);
   ShowButton(button, true);
 }
 
@@ -194,7 +196,13 @@ bool CSpellBar::FadeKeys() {
 
 void CSpellBar::DrawFlying(vantor::Graphics* g) const {
   for (const CFlyingSpell& spell : mFlying) {
-    if (spell.mPicture != nullptr) g->DrawImageF(spell.mPicture, spell.mX, spell.mY);
+    if (spell.mPicture == nullptr) continue;
+    g->DrawImageF(spell.mPicture, spell.mX, spell.mY);
+    if (mServices.AreColourSymbolsShown()) {
+      DrawColourSymbol(g, mServices, SpellColour(spell.mSpell), CSymbolSize::Large,
+                       spell.mX + float(spell.mPicture->GetWidth()) - CSpellButton::kSymbolInset,
+                       spell.mY + float(spell.mPicture->GetHeight()) - CSpellButton::kSymbolInset);
+    }
   }
 }
 

@@ -13,7 +13,6 @@
 
 namespace vantor {
 class ButtonListener;
-class ButtonWidget;
 class Graphics;
 class Image;
 class WidgetContainer;
@@ -24,6 +23,7 @@ namespace zorvik {
 class CGameServices;
 class CParticleManager;
 class CParticleSystem;
+class CSpellButton;
 class CStateHash;
 
 // Button i of the row answers to this id.
@@ -87,7 +87,7 @@ class CSpellBar final {
 
  private:
   struct Button {
-    std::unique_ptr<vantor::ButtonWidget> mWidget;
+    std::unique_ptr<CSpellButton> mWidget;
     CMotionPoint mPlace;
     std::string mSpell;
     bool mShown = false;

@@ -15,5 +15,8 @@ bool IsSpell(const std::string& name);
 // which then loads nothing.
 std::string SpellPicture(const std::string& name);
 std::string SpellOverPicture(const std::string& name);
+// The ball colour a collect spell gathers ("collect_red": "red"); empty for
+// every other spell ("collect_all" included).
+std::string SpellColour(const std::string& name);
 
 }  // namespace zorvik

@@ -225,6 +225,10 @@ class CGameServices : public CImageCache {
   virtual void SetScreenMode(bool windowed) = 0;
   virtual bool AreCustomCursorsEnabled() const = 0;
   virtual void EnableCustomCursors(bool enabled) = 0;
+  // Colour-blind play: a shape of its own over every ball, basket and collect
+  // spell of each colour.
+  virtual bool AreColourSymbolsShown() const = 0;
+  virtual void ShowColourSymbols(bool shown) = 0;
   virtual void SaveSettings() = 0;
 };
 

@@ -93,6 +93,8 @@ class FakeGameServices : public zorvik::CGameServices {
   void SetScreenMode(bool windowed) override;
   bool AreCustomCursorsEnabled() const override { return mCustomCursors; }
   void EnableCustomCursors(bool enabled) override { mCustomCursors = enabled; }
+  bool AreColourSymbolsShown() const override { return mColourSymbols; }
+  void ShowColourSymbols(bool shown) override { mColourSymbols = shown; }
   void SaveSettings() override { ++mSettingsSaves; }
   // One update of every open dialog (the application would tick them).
   void UpdateDialogs();
@@ -116,6 +118,7 @@ class FakeGameServices : public zorvik::CGameServices {
   bool mWindowed = true;
   bool mRefuseScreenMode = false;
   bool mCustomCursors = true;
+  bool mColourSymbols = false;
   // The profile store works in this folder (a scratch folder of its own when
   // left empty); made on first use.
   std::string mProfileFolder;

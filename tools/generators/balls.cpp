@@ -1,5 +1,6 @@
 // The falling balls: the four colour gems, the coin, the ice, fog and key
-// balls, the looping bomb and health balls, and the two additive top pictures.
+// balls, the looping bomb and health balls, the two additive top pictures and
+// the shapes that tell the colours apart for colour-blind play.
 //
 // The game draws a ball rotated with its body and then its top picture
 // additively and unrotated. So the ball pictures carry only shading that is
@@ -287,6 +288,50 @@ void WriteCanvas(ContentOutput& out, const std::string& path, const paint::Canva
   out.WritePng(Destination::Pak, path, canvas.ToImage());
 }
 
+// ---------------------------------------------------------------- colour symbols
+
+// With colour symbols on, the game draws one of these over every ball of a
+// colour, its basket and its collect spell, so that the four colours are told
+// apart by shape alone. Four shapes that stay distinct when small and blurred:
+// a triangle, a square, a disc and a star. A light fill inside a dark outline
+// reads on the light balls (by the outline) and on the dark ones (by the fill).
+const Rgb kSymbolFill = paint::Hex(0xFFFBEE);
+const Rgb kSymbolInk = paint::Hex(0x1E1830);
+
+void SymbolShape(cairo_t* cr, const std::string& shape, double c, double r) {
+  if (shape == "triangle") {
+    // Lowered a little so that its weight sits in the middle.
+    const double cy = c + r * 0.12;
+    cairo_move_to(cr, c, cy - r * 1.05);
+    cairo_line_to(cr, c + r * 1.0, cy + r * 0.72);
+    cairo_line_to(cr, c - r * 1.0, cy + r * 0.72);
+    cairo_close_path(cr);
+  } else if (shape == "square") {
+    const double h = r * 0.78;
+    cairo_rectangle(cr, c - h, c - h, 2 * h, 2 * h);
+  } else if (shape == "circle") {
+    paint::Circle(cr, c, c, r * 0.8);
+  } else {
+    FivePointStar(cr, c, c + r * 0.06, r * 1.08, r * 0.46, 0);
+  }
+}
+
+void Symbol(ContentOutput& out, const std::string& shape, bool large) {
+  const int size = large ? 24 : 18;
+  const double c = size / 2.0;
+  const double line = large ? 2.6 : 2.0;
+  paint::Canvas canvas(size, size);
+  cairo_t* cr = canvas.Cr();
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  SymbolShape(cr, shape, c, c - line - 0.2);
+  paint::SetSource(cr, kSymbolFill);
+  cairo_fill_preserve(cr);
+  paint::SetSource(cr, kSymbolInk);
+  cairo_set_line_width(cr, line);
+  cairo_stroke(cr);
+  WriteCanvas(out, "images/balls/symbol_" + shape + (large ? "_large" : "") + ".png", canvas);
+}
+
 template <typename Draw>
 void Still(ContentOutput& out, const std::string& name, Draw draw) {
   paint::Canvas canvas(kBallSize, kBallSize);
@@ -324,5 +369,9 @@ int main(int argc, char** argv) {
     // The bomb's spark reaches past the shell, so its frames are a little larger.
     Loop(out, "ball_bomb", 32, 10, BombFrame);
     Loop(out, "ball_health", kBallSize, 10, HealthFrame);
+    for (const char* shape : {"triangle", "square", "circle", "star"}) {
+      Symbol(out, shape, false);
+      Symbol(out, shape, true);
+    }
   });
 }

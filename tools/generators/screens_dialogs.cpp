@@ -194,14 +194,15 @@ void OptionsBackground(ContentOutput& out, const std::string& path, int height, 
   if (titled) WoodTitle(c, "Options", 46);
   cairo_t* cr = c.Cr();
   // Music and effect sliders at (127, 82) and (127, 121), check boxes at
-  // (222, 163) and (222, 200): grooves and sockets behind them.
+  // (222, 163), (222, 200) and (222, 237): grooves and sockets behind them.
   for (double y : {82.0, 121.0})
     Recess(cr, 121, y + 4, kTrackWidth + 12, kThumbHeight - 8, 10, Hex(0x6A4424));
-  for (double y : {163.0, 200.0}) Recess(cr, 219, y - 3, 36, 36, 7, Hex(0x6A4424));
+  for (double y : {163.0, 200.0, 237.0}) Recess(cr, 219, y - 3, 36, 36, 7, Hex(0x6A4424));
   WoodCaption(c, "Music", 112, 104);
   WoodCaption(c, "Sounds", 112, 143);
   WoodCaption(c, "Windowed", 208, 184);
   WoodCaption(c, "Game cursor", 208, 221);
+  WoodCaption(c, "Colour symbols", 208, 258);
   WritePicture(out, path, c);
 }
 
@@ -279,9 +280,9 @@ void WriteOptions(ContentOutput& out) {
   const std::string dir = "images/mainmenu/options_menuparts/";
   // Heights leave the buttons below the check boxes: the close button sits at
   // h - 110 (menu), h - 80 (map) or h - 67 (game), the others above it.
-  OptionsBackground(out, dir + "options_menu", 350, true, 21);
-  OptionsBackground(out, dir + "options_map_menu", 370, true, 22);
-  OptionsBackground(out, dir + "options_game_menu", 440, false, 23);
+  OptionsBackground(out, dir + "options_menu", 387, true, 21);
+  OptionsBackground(out, dir + "options_map_menu", 407, true, 22);
+  OptionsBackground(out, dir + "options_game_menu", 477, false, 23);
   SliderTrack(out);
   SliderThumb(out, dir + "music_tick", true);
   SliderThumb(out, dir + "sound_tick", false);

@@ -6,12 +6,13 @@
 
 #include "engine/platform/clock.h"
 #include "engine/platform/headless_window.h"
+#include "engine/platform/settings_store.h"
 #include "engine/platform/user_folders.h"
 #include "engine/ui/dialog.h"
 #include "game/meta/load_screen.h"
-#include "game/meta/outcome_dialogs.h"
 #include "game/meta/map_board.h"
 #include "game/meta/menu_board.h"
+#include "game/meta/outcome_dialogs.h"
 #include "game/meta/story_board.h"
 
 namespace zorvik {
@@ -79,6 +80,36 @@ TEST_F(GameAppTest, MissingPicturesAreNoneAndCursorsFollowTheSetting) {
   mApp.mCustomCursorsEnabled = false;
   mApp.SetCursor(4);
   EXPECT_EQ(mApp.mCursorNum, 0);
+}
+
+// The colour-blind option lives in the settings store as "ColorBlind", read
+// as the application starts and written with the other settings; a value of
+// the wrong type leaves the option as it was.
+TEST_F(GameAppTest, ColourSymbolsAreKeptInTheSettingsAsColorBlind) {
+  vantor::SettingsStore store(vantor::GetSettingsFile(mApp.mRegistryKey));
+  store.DeleteValue("ColorBlind");
+  mApp.ShowColourSymbols(false);
+  mApp.LoadSettings();
+  EXPECT_FALSE(mApp.AreColourSymbolsShown());
+
+  mApp.ShowColourSymbols(true);
+  mApp.SaveSettings();
+  int32_t stored = -1;
+  ASSERT_TRUE(store.ReadInteger("ColorBlind", stored));
+  EXPECT_EQ(stored, 1);
+  mApp.ShowColourSymbols(false);
+  mApp.LoadSettings();
+  EXPECT_TRUE(mApp.AreColourSymbolsShown());
+
+  store.WriteString("ColorBlind", "0");
+  mApp.LoadSettings();
+  EXPECT_TRUE(mApp.AreColourSymbolsShown());
+  store.WriteInteger("ColorBlind", 0);
+  mApp.LoadSettings();
+  EXPECT_FALSE(mApp.AreColourSymbolsShown());
+  mApp.SaveSettings();
+  ASSERT_TRUE(store.ReadInteger("ColorBlind", stored));
+  EXPECT_EQ(stored, 0);
 }
 
 // The application goes while a result dialog still counts: the dialog stops

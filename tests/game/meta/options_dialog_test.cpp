@@ -77,6 +77,8 @@ TEST_F(OptionsDialogTest, MenuVariantIsCentredAndItsControlsStandWhereTheyBelong
   EXPECT_EQ(dialog.GetSlider(COptionsDialog::SLIDER_SFX)->GetBounds(), vantor::Rect(327, 221, 150, 24));
   EXPECT_EQ(dialog.GetCheckbox(COptionsDialog::CHECK_WINDOWED)->GetBounds(), vantor::Rect(422, 263, 30, 30));
   EXPECT_EQ(dialog.GetCheckbox(COptionsDialog::CHECK_CURSORS)->GetBounds(), vantor::Rect(422, 300, 30, 30));
+  EXPECT_EQ(dialog.GetCheckbox(COptionsDialog::CHECK_COLOUR_SYMBOLS)->GetBounds(),
+            vantor::Rect(422, 337, 30, 30));
   EXPECT_DOUBLE_EQ(dialog.GetSlider(COptionsDialog::SLIDER_SFX)->mValue, 0.25);
   EXPECT_DOUBLE_EQ(dialog.GetSlider(COptionsDialog::SLIDER_MUSIC)->mValue, 0.75);
   EXPECT_FALSE(dialog.GetCheckbox(COptionsDialog::CHECK_WINDOWED)->mChecked);
@@ -137,6 +139,13 @@ TEST_F(OptionsDialogTest, TheWindowedBoxAsksAtOnceAndThenFollowsTheRealMode) {
   // The cursor box switches custom cursors.
   dialog.GetCheckbox(COptionsDialog::CHECK_CURSORS)->MouseDown(5, 5, 1, 1);
   EXPECT_FALSE(mServices.mCustomCursors);
+  // The colour-symbol box starts as the setting stands and switches it.
+  vantor::Checkbox& symbols = *dialog.GetCheckbox(COptionsDialog::CHECK_COLOUR_SYMBOLS);
+  EXPECT_FALSE(symbols.mChecked);
+  symbols.MouseDown(5, 5, 1, 1);
+  EXPECT_TRUE(mServices.mColourSymbols);
+  symbols.MouseDown(5, 5, 1, 1);
+  EXPECT_FALSE(mServices.mColourSymbols);
 }
 
 TEST_F(OptionsDialogTest, EscapeClosesOnlyOnceTheDialogIsInAndOnlyOnce) {
