@@ -442,8 +442,11 @@ void CBall::DrawPicture(vantor::Graphics* g, float x, float y) const {
                   y - float(mTopPicture->GetHeight()) / 2.0f);
     g->SetDrawMode(vantor::DRAWMODE_NORMAL);
   }
-  // Over the highlight, which would wash it out, and upright, so that it
-  // reads while the ball spins.
+}
+
+// Last, over the highlight and the glow, which would wash it out, and
+// upright, so that it reads while the ball spins.
+void CBall::DrawSymbol(vantor::Graphics* g, float x, float y) const {
   CGameServices& services = mHost.GetServices();
   if (services.AreColourSymbolsShown() && IsColourBall(mKind)) {
     DrawColourSymbol(g, services, mKind, CSymbolSize::Ball, x, y, int(mAlpha * 255.0f));
@@ -497,6 +500,7 @@ void CBall::Draw(vantor::Graphics* g, float yOffset) {
   if (mIsIce) DrawCaption(g, CGameFont::Snow, std::to_wstring(GetFuseDigit()), at.mX, at.mY);
   if (mIsFog) DrawCaption(g, CGameFont::Fog, std::to_wstring(GetFuseDigit()), at.mX, at.mY);
   if (!mIsFog) DrawSystem(g, mMainEffect, yOffset);
+  DrawSymbol(g, at.mX, at.mY);
 }
 
 void CBall::DrawFlying(vantor::Graphics* g, float yOffset) {
@@ -505,6 +509,7 @@ void CBall::DrawFlying(vantor::Graphics* g, float yOffset) {
   DrawPicture(g, at.mX, at.mY);
   DrawSystem(g, mMainEffect, yOffset);
   DrawOverlay(g, at.mX, at.mY);
+  DrawSymbol(g, at.mX, at.mY);
 }
 
 void CBall::DrawEffectsOnly(vantor::Graphics* g, float yOffset) {
@@ -512,6 +517,7 @@ void CBall::DrawEffectsOnly(vantor::Graphics* g, float yOffset) {
   const CMotionPoint at = ScreenPosition(yOffset);
   DrawSystem(g, mMainEffect, yOffset);
   DrawOverlay(g, at.mX, at.mY);
+  DrawSymbol(g, at.mX, at.mY);
 }
 
 }  // namespace zorvik

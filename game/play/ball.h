@@ -174,6 +174,8 @@ class CBall final {
   void DrawSystem(vantor::Graphics* g, CParticleSystem* system, float yOffset) const;
   void DrawExtraEffects(vantor::Graphics* g, float yOffset) const;
   void DrawOverlay(vantor::Graphics* g, float x, float y) const;
+  // The colour's symbol, for colour-blind play.
+  void DrawSymbol(vantor::Graphics* g, float x, float y) const;
   void DrawCaption(vantor::Graphics* g, CGameFont font, const std::wstring& text, float x, float y) const;
   CMotionPoint ScreenPosition(float yOffset) const;
 
