@@ -423,11 +423,13 @@ class CGameBoard final : public CBaseBoard,
   // Input.
   void ClickField(int x, int y);
   // The developer profile's trace on standard error (the one word the game
-  // layer writes): every brick as the level starts and each turn a click
-  // starts, read from the bricks themselves, for scripts that drive the real
-  // game and check where their clicks landed.
+  // layer writes): every brick as the level starts, every click where the
+  // board received it and whether play was on, and each turn a click starts,
+  // read from the bricks themselves; for scripts that drive the real game and
+  // check where their clicks landed.
   bool IsDeveloperPlaying() const;
   void TraceBricks() const;
+  void TraceClick(int x, int y) const;
   void TraceBrickTurn(const CBrick& brick) const;
 
   // Spells (game_board_spells.cpp, game_board_aim.cpp, game_board_rewind.cpp).

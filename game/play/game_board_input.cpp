@@ -70,6 +70,7 @@ void CGameBoard::MouseDown(int x, int y, int signedClicks) {
     if (mState == CBoardState::KeyAim) EndKeyAim();
     return;
   }
+  if (IsDeveloperPlaying()) TraceClick(x, y);
   switch (mState) {
     case CBoardState::Play:
       if (!ClickBee()) ClickField(x, y);
@@ -110,6 +111,11 @@ void CGameBoard::TraceBricks() const {
     std::fprintf(stderr, "zorvik: brick %d %d at %d %d%s\n", brick->GetColumn(), brick->GetLine(),
                  int(brick->GetX()), int(brick->GetY()), brick->IsLocked() ? " locked" : "");
   }
+  std::fflush(stderr);
+}
+
+void CGameBoard::TraceClick(int x, int y) const {
+  std::fprintf(stderr, "zorvik: click at %d %d %s\n", x, y, mState == CBoardState::Play ? "in play" : "waiting");
   std::fflush(stderr);
 }
 
