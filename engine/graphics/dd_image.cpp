@@ -114,10 +114,10 @@ void DDImage::CoverPending(const Rect& area) {
 
 bool DDImage::BlendCopyHere(Image* source, const SDL_FRect& dest, const Rect& srcRect, const Rect& clip,
                             const Color& color, int drawMode) {
-  if (!mOwnBlending || !mDisplay->IsSoftwareRenderer() || mDisplay->IsAlphaDisabled()) return false;
+  if (!mOwnBlending || mDisplay->IsAlphaDisabled()) return false;
   const display_blend::Modulation modulation{Channel(color.mRed), Channel(color.mGreen), Channel(color.mBlue),
                                              Channel(color.mAlpha), drawMode == DRAWMODE_ADDITIVE};
-  if (!display_blend::IsHandled(modulation)) return false;
+  if (!mDisplay->BlendsHere(modulation)) return false;
   auto* src = dynamic_cast<MemoryImage*>(source);
   if (src == nullptr || src == this || !src->GetRect().ContainsRect(srcRect)) return false;
   if (dest.w != float(srcRect.mWidth) || dest.h != float(srcRect.mHeight)) return false;

@@ -65,12 +65,54 @@ DDInterface::Result DDInterface::Init(SDL_Renderer* renderer, int width, int hei
   const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
   mIs3D = known && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
   mSoftware = known && info.name != nullptr && std::string_view(info.name) == "software";
+  // Ours is that renderer's arithmetic as we know it: a renderer of another
+  // build that blends otherwise does all its drawing itself.
+  mBlendsHere = mSoftware && BlendsAlike({200, 120, 60, 170, false}) &&
+                BlendsAlike({200, 120, 60, 170, true}) && BlendsAlike({255, 255, 255, 255, true});
   mRefreshRate = 60;
   SDL_Window* window = SDL_RenderGetWindow(renderer);
   SDL_DisplayMode mode;
   if (window != nullptr && SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
     mRefreshRate = std::clamp(mode.refresh_rate, 60, 100);
   return Result::Ok;
+}
+
+bool DDInterface::BlendsHere(const display_blend::Modulation& modulation) const {
+  return mBlendsHere && display_blend::IsHandled(modulation);
+}
+
+bool DDInterface::BlendsAlike(const display_blend::Modulation& modulation) {
+  constexpr int kSide = 32;  // every alpha four times
+  std::vector<uint32_t> source(kSide * kSide), target(kSide * kSide), drawn(kSide * kSide);
+  for (size_t i = 0; i < source.size(); ++i) {
+    const uint32_t hash = uint32_t(i) * 2654435761u;
+    source[i] = uint32_t(i % 256) << 24 | (hash >> 8);
+    const uint32_t alpha = i % 3 == 0 ? 0xFF000000u : (hash << 7) & 0xFF000000u;
+    target[i] = alpha | ((hash * 40503u) >> 8);
+  }
+  SDL_Texture* from =
+      SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+  SDL_Texture* onto =
+      SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kSide, kSide);
+  bool alike = false;
+  if (from != nullptr && onto != nullptr) {
+    SDL_Texture* previous = SDL_GetRenderTarget(mRenderer);
+    SDL_UpdateTexture(from, nullptr, source.data(), kSide * 4);
+    SDL_UpdateTexture(onto, nullptr, target.data(), kSide * 4);
+    SDL_SetTextureBlendMode(from, modulation.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(from, Uint8(modulation.r), Uint8(modulation.g), Uint8(modulation.b));
+    SDL_SetTextureAlphaMod(from, Uint8(modulation.a));
+    SDL_SetRenderTarget(mRenderer, onto);
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    alike = SDL_RenderCopy(mRenderer, from, nullptr, nullptr) == 0 &&
+            SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, drawn.data(), kSide * 4) == 0;
+    SDL_SetRenderTarget(mRenderer, previous);
+    display_blend::BlendRows(target.data(), kSide, source.data(), kSide, kSide, kSide, modulation);
+    alike = alike && drawn == target;
+  }
+  if (from != nullptr) SDL_DestroyTexture(from);
+  if (onto != nullptr) SDL_DestroyTexture(onto);
+  return alike;
 }
 
 void DDInterface::Cleanup() {

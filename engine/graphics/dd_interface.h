@@ -13,6 +13,7 @@
 #include <unordered_set>
 
 #include "engine/graphics/dd_image.h"
+#include "engine/graphics/display_blend.h"
 #include "engine/util/rect.h"
 
 namespace vantor {
@@ -89,6 +90,9 @@ class DDInterface final {
   bool Is3DAccelerated() const { return mIs3D; }
   // SDL's software renderer, on which the back buffer blends some copies itself.
   bool IsSoftwareRenderer() const { return mSoftware; }
+  // Whether the back buffer blends this copy itself: a tinted or additive copy
+  // on the software renderer, whose arithmetic was checked once against ours.
+  bool BlendsHere(const display_blend::Modulation& modulation) const;
   void SetIs3DAccelerated(bool on) { mIs3D = on; }
   const std::string& GetErrorText() const { return mErrorText; }
 
@@ -123,6 +127,9 @@ class DDInterface final {
 
  private:
   void ReleaseAllTextures();
+  // Draws a spread of pixels of every alpha onto a spread of destinations
+  // through the renderer and here, and compares every pixel.
+  bool BlendsAlike(const display_blend::Modulation& modulation);
   void DrawCursor(const Rect& presentation);
 
   SDL_Renderer* mRenderer = nullptr;
@@ -133,6 +140,7 @@ class DDInterface final {
   int mRefreshRate = 60;
   bool mIs3D = false;
   bool mSoftware = false;
+  bool mBlendsHere = false;
   ScaleMode mScaleMode = ScaleMode::Fill;
   bool mAlphaDisabled = false;
   std::string mErrorText;

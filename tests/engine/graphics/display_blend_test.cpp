@@ -84,7 +84,7 @@ TEST(DisplayBlend, CopiesBlendedByTheBackBufferMatchTheRenderer) {
   for (uint32_t seed : {1u, 2u, 3u, 4u}) {
     zorvik_test::SoftwareDisplay own(kWidth, kHeight), renderer(kWidth, kHeight);
     ASSERT_TRUE(own.IsReady() && renderer.IsReady());
-    ASSERT_TRUE(own.GetDisplay().IsSoftwareRenderer());
+    ASSERT_TRUE(own.GetDisplay().BlendsHere({200, 120, 60, 170, true}));
     renderer.GetScreen()->SetOwnBlending(false);
     DrawScene(own.GetScreen(), seed);
     DrawScene(renderer.GetScreen(), seed);
