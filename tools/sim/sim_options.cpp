@@ -18,7 +18,9 @@ const char* const kSimUsage =
     "  --frames DIR          write PNG frames drawn with the software renderer\n"
     "  --frame-every N       ticks between frames (default 100)\n"
     "  --data DIR            the game folder holding data/ and main.pak (default: this build's)\n"
-    "  --user-folder DIR     settings and saves go here (default: a fresh temporary folder)\n";
+    "  --user-folder DIR     settings and saves go here (default: a fresh temporary folder)\n"
+    "  --describe            print the field as the player first sees it (bricks and where\n"
+    "                        each leads, baskets, bonus slots, spell buttons) as JSON, and stop\n";
 
 const char* DifficultyName(int difficulty) {
   switch (difficulty) {
@@ -59,6 +61,10 @@ std::optional<CSimOptions> ParseSimOptions(const std::vector<std::string>& args,
     const std::string& arg = args[i];
     if (arg.rfind("--", 0) != 0) {
       positional.push_back(arg);
+      continue;
+    }
+    if (arg == "--describe") {
+      options.mDescribe = true;
       continue;
     }
     if (i + 1 >= args.size()) {

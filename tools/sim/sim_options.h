@@ -21,6 +21,7 @@ struct CSimOptions {
   int mFrameEvery = 100;
   std::string mDataFolder;       // empty: the data tree of this build
   std::string mUserFolder;       // empty: a fresh temporary folder
+  bool mDescribe = false;        // print the field once play begins, and stop
 };
 
 const char* DifficultyName(int difficulty);

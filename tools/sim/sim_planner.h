@@ -93,6 +93,9 @@ class CPlanField final {
   // Marks the bricks of a plan as claimed by its ball.
   void Claim(const CPlan& plan);
 
+  // The planner's pace of a ball from one line of bricks to the next.
+  int TicksPerLine() const { return mTicksPerLine; }
+
   std::vector<CPlanBrick>& Bricks() { return mBricks; }
   const std::vector<CPlanBrick>& Bricks() const { return mBricks; }
 

@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "game/play/game_board.h"
+#include "tools/sim/sim_describe.h"
 #include "tools/sim/sim_player.h"
 #include "tools/sim/sim_record.h"
 #include "tools/sim/sim_session.h"
@@ -159,6 +160,10 @@ int RunSim(const CSimOptions& given, std::ostream& out, std::ostream& err, CSimR
     zorvik::CGameBoard* board = session.GetBoard();
     if (board == nullptr) break;
     if (hooks != nullptr && hooks->mBeforeTick) hooks->mBeforeTick(*board, tick);
+    if (options.mDescribe && board->GetState() == zorvik::CBoardState::Play) {
+      DescribeField(*board, out);
+      return 0;
+    }
     inputs.clear();
     if (replay) {
       while (nextInput < replay->mInputs.size() && replay->mInputs[nextInput].mTick <= tick) {

@@ -137,6 +137,26 @@ TEST(Sim, TheAutomaticPlayerFollowsTheTutorialToTheEnd) {
   EXPECT_GT(run.mResult.mLives, 3);
 }
 
+// What a tool playing the real game from outside is told of the field: the
+// first level's lattice, with the brick each lean leads to, and its row.
+TEST(Sim, TheFieldIsDescribedOnceThePlayBegins) {
+  CSimOptions options = Options("data/levels/level_1.xml", "none");
+  options.mDescribe = true;
+  SimRun run(options);
+  ASSERT_EQ(run.mStatus, 0) << run.mErr.str();
+  const std::string line = run.LastLine();
+  EXPECT_EQ(line.rfind("{\"level\":1,", 0), 0u) << line;
+  // The top-left brick leads off the field to the left and onto the next line's first brick to the right; the
+  // last line leads nowhere.
+  EXPECT_NE(line.find("{\"x\":280,\"y\":120,\"line\":0,\"below\":[-1,16]}"), std::string::npos) << line;
+  EXPECT_NE(line.find("{\"x\":520,\"y\":360,\"line\":6,\"below\":[-1,-1]}"), std::string::npos) << line;
+  EXPECT_NE(line.find("\"baskets\":[{\"colour\":\"blue\",\"x\":320},{\"colour\":\"green\",\"x\":400},"
+                      "{\"colour\":\"red\",\"x\":480}]"),
+            std::string::npos)
+      << line;
+  EXPECT_NE(line.find("\"slots\":[{\"x\":204,\"y\":183}"), std::string::npos) << line;
+}
+
 TEST(Sim, ASurvivalFieldRunsUntilThePlayerLoses) {
   TempDir user;
   CSimOptions options = Options("data/levels/survival_medium.xml", "none");
