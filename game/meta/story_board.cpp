@@ -169,7 +169,9 @@ void CStoryBoardBase::Draw(vantor::Graphics* g) {
   g->SetColor(vantor::Color::White);
   if (vantor::Font* font = mServices.GetFont(CGameFont::Dialogs); font != nullptr && size_t(mPage) < mPages.size()) {
     g->SetFont(font);
-    g->DrawWrappedText(mPages[size_t(mPage)].substr(0, GetVisibleLength()), 57, 410, 682, 20);
+    // The text block starts at y 410, below the picture's frame: its first
+    // baseline is an ascent lower, or the capitals would overlap the frame.
+    g->DrawWrappedText(mPages[size_t(mPage)].substr(0, GetVisibleLength()), 57, 410 + font->GetAscent(), 682, 20);
   }
   if (vantor::Font* tips = mServices.GetFont(CGameFont::Tips); tips != nullptr && mHintAlpha > 0.0f) {
     const std::wstring hint = mServices.GetText(83);

@@ -18,7 +18,8 @@ void DescribeField(const zorvik::CGameBoard& board, std::ostream& out) {
   const std::vector<CPlanBrick>& bricks = field.Bricks();
   for (size_t i = 0; i < bricks.size(); ++i) {
     out << (i ? "," : "") << "{\"x\":" << bricks[i].mX << ",\"y\":" << bricks[i].mY << ",\"line\":" << bricks[i].mLine
-        << ",\"below\":[" << field.Below(int(i), -1) << "," << field.Below(int(i), 1) << "]}";
+        << ",\"lean\":" << (bricks[i].mTarget > 0.0f ? 1 : -1) << ",\"below\":[" << field.Below(int(i), -1) << ","
+        << field.Below(int(i), 1) << "]}";
   }
   out << "],\"baskets\":[";
   const std::vector<std::string>& colours = board.GetBasketColours();

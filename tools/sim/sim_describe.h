@@ -12,8 +12,9 @@ class CGameBoard;
 
 namespace zorvik_sim {
 
-// One line of JSON: "ticks_per_line", "bricks" (x, y, line and the brick
-// below each lean, -1 for none), "baskets" (colour and centre x), "slots"
+// One line of JSON: "ticks_per_line", "bricks" (x, y, line, the lean it
+// swings to, +1 when a ball rolls off to the right, and the brick below each
+// lean, -1 for none), "baskets" (colour and centre x), "slots"
 // (icon centres) and "spell_buttons" (top-left corners).
 void DescribeField(const zorvik::CGameBoard& board, std::ostream& out);
 

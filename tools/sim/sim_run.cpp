@@ -162,6 +162,12 @@ int RunSim(const CSimOptions& given, std::ostream& out, std::ostream& err, CSimR
     if (hooks != nullptr && hooks->mBeforeTick) hooks->mBeforeTick(*board, tick);
     if (options.mDescribe && board->GetState() == zorvik::CBoardState::Play) {
       DescribeField(*board, out);
+      // The picture beside it shows what a reader of the screen sees of it.
+      if (!options.mFramesFolder.empty() &&
+          !session.WriteFrame(std::filesystem::path(options.mFramesFolder) / "frame_described.png", error)) {
+        err << "zorvik-sim: " << error << "\n";
+        return 2;
+      }
       return 0;
     }
     inputs.clear();

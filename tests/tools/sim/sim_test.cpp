@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 
 #include "game/data/game_settings.h"
@@ -146,10 +147,12 @@ TEST(Sim, TheFieldIsDescribedOnceThePlayBegins) {
   ASSERT_EQ(run.mStatus, 0) << run.mErr.str();
   const std::string line = run.LastLine();
   EXPECT_EQ(line.rfind("{\"level\":1,", 0), 0u) << line;
-  // The top-left brick leads off the field to the left and onto the next line's first brick to the right; the
-  // last line leads nowhere.
-  EXPECT_NE(line.find("{\"x\":280,\"y\":120,\"line\":0,\"below\":[-1,16]}"), std::string::npos) << line;
-  EXPECT_NE(line.find("{\"x\":520,\"y\":360,\"line\":6,\"below\":[-1,-1]}"), std::string::npos) << line;
+  // Each brick leans one way or the other (as the seed turned it); the top-left one leads off the field to the left
+  // and onto the next line's first brick to the right; the last line leads nowhere.
+  EXPECT_TRUE(std::regex_search(line, std::regex(R"(\{"x":280,"y":120,"line":0,"lean":(1|-1),"below":\[-1,16\]\})")))
+      << line;
+  EXPECT_TRUE(std::regex_search(line, std::regex(R"(\{"x":520,"y":360,"line":6,"lean":(1|-1),"below":\[-1,-1\]\})")))
+      << line;
   EXPECT_NE(line.find("\"baskets\":[{\"colour\":\"blue\",\"x\":320},{\"colour\":\"green\",\"x\":400},"
                       "{\"colour\":\"red\",\"x\":480}]"),
             std::string::npos)
