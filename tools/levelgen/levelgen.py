@@ -141,8 +141,8 @@ CAMPAIGN = {
               bees=18.0, bee_prob=30.0, frozen=[6], speed=1.05, time=2.4, locks=[(2, 2)],
               slots=["key", "hammer", "collect_red", "collect_yellow",
                      "collect_green", "collect_blue", "collect_all", "slowmo"]),
-    20: level(size="big", background="background_05", music=BOSS, bonus=5, time=2.4, start_dialog=intro(20),
-              boss=boss(5, hp=18, balls=45),
+    20: level(size="big", background="background_05", music=BOSS, bonus=5, time=3.0, start_dialog=intro(20),
+              bombs_at_once=2, boss=boss(5, hp=10, balls=60),
               slots=["slowmoboss", "slowmo", "slowmoboss", "slowmo", "slowmo", "slowmoboss", "slowmo", "slowmoboss"]),
     21: level(size="medium", background="background_05", music=DRIVE, need={"blue": 12, "green": 12, "red": 12},
               bonus=6, snow=4, snow_at_once=2, speed=1.1, time=2.4,
@@ -213,6 +213,29 @@ CAMPAIGN = {
 }
 
 
+# Boss levels the rules of easy() and hard() do not fit, by difficulty: what replaces their result.
+# The skeleton (level 20) raises its shield for 8 to 14 s after every hit, so its fight lasts as
+# many shield spells as it has hit points whatever the bombs: it has few hit points, and its bombs
+# come in pairs at a slower pace, so that the second of a pair can land while it flinches from the
+# first. Its hard variant keeps the pairs at a pace only a little quicker than normal's.
+VARIANTS = {
+    (20, "easy"): dict(time=3.6, boss=dict(hp=9, balls=54)),
+    (20, "hard"): dict(time=2.8, boss=dict(hp=11, balls=66)),
+    # The fog shaman turns invisible and moves the key: against it pairs at hard's quick pace left
+    # even a careful player several hits short, so its bombs come one at a time.
+    (30, "hard"): dict(bombs_at_once=1),
+}
+
+
+def overridden(e, n, variant):
+    for key, value in VARIANTS.get((n, variant), {}).items():
+        if key == "boss":
+            e["boss"].update(value)
+        else:
+            e[key] = value
+    return e
+
+
 def scaled(value, factor, lowest):
     return max(lowest, int(round(value * factor)))
 
@@ -254,7 +277,7 @@ def easy(entry, n):
         b["speed"] = round(b["speed"] * 0.9, 2)
         b["spells"] = round(b["spells"] * 1.3, 1)
         b["bees"] = round(b["bees"] * 1.4, 1)
-    return e
+    return overridden(e, n, "easy")
 
 
 def hard(entry, n):
@@ -281,14 +304,17 @@ def hard(entry, n):
         e["magnet"] += 2
     if e["boss"]:
         b = e["boss"]
-        b["hp"] = scaled(b["hp"], 1.3, 6)
-        b["balls"] = int(math.ceil(b["hp"] * 1.8)) * health_share(b)
+        # From level 20 the bombs come in pairs: half of them go where the player did not aim,
+        # so the boss gains less health and the player keeps nearly normal's bombs to spare.
+        pairs = n >= 20 and b["number"] != 7
+        b["hp"] = scaled(b["hp"], 1.15 if pairs else 1.3, 6)
+        b["balls"] = int(math.ceil(b["hp"] * (2.3 if pairs else 1.8))) * health_share(b)
         b["speed"] = round(b["speed"] * 1.15, 2)
         b["spells"] = round(b["spells"] * 0.8, 1)
         b["bees"] = round(b["bees"] * 0.75, 1)
-        if n >= 20 and b["number"] != 7:
+        if pairs:
             e["bombs_at_once"] = 2
-    return e
+    return overridden(e, n, "hard")
 
 
 def number(value):

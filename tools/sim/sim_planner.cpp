@@ -261,7 +261,9 @@ CPlanGoal GoalFor(const zorvik::CGameBoard& board, const zorvik::CBall& ball, co
   } else if (ball.IsCoin() || kind == "key") {
     for (const std::string& colour : row) goal.mExits.push_back(centre(colour));
   }
-  if (ball.IsCoin() && board.GetTutorialStage() == "need_collect_bonus") {
+  // A boss level has no baskets; there, and in the tutorial's coin lesson, a
+  // coin is worth most in a slot, whose spell it earns.
+  if (ball.IsCoin() && (board.GetBoss() != nullptr || board.GetTutorialStage() == "need_collect_bonus")) {
     goal.mExits.clear();
     goal.mWall = true;
   }

@@ -129,8 +129,8 @@ struct CBossWatch {
 
 // Where a ball should go: the basket of its colour, any basket for coins,
 // a padlock (else any basket) for keys; nothing for other kinds. On a boss
-// level a bomb goes where the boss will stand when it arrives, and a health
-// ball away from it.
+// level a bomb goes where the boss will stand when it arrives, a health
+// ball away from it, and a coin to the wall's slots for their spells.
 CPlanGoal GoalFor(const zorvik::CGameBoard& board, const zorvik::CBall& ball, const CBossWatch& boss = {});
 
 }  // namespace zorvik_sim

@@ -9,6 +9,7 @@
 
 #include "game/play/ball.h"
 #include "game/play/brick.h"
+#include "game/play/fly_bee.h"
 #include "game/play/game_board.h"
 #include "game/play/physics_object.h"
 #include "game/play/spell_bar.h"
@@ -42,6 +43,8 @@ struct CAutoStyle {
 constexpr int kSpellPauseTicks = 100;
 // A ball that cannot reach its basket is in danger this close to the bottom.
 constexpr float kDangerBelowY = 250.0f;
+// Ticks between two clicks at the same bee.
+constexpr int kSwatPauseTicks = 25;
 // The time-reversal spell is worth firing with this much to take back.
 constexpr int kRewindWorthTicks = 150;
 
@@ -100,6 +103,7 @@ class CAutoPlayer final : public CSimPlayer {
       }
     }
     for (const zorvik::CBrick* brick : wanted) Click(*brick, tick);
+    SwatBees(board, tick);
     FreeStuckBalls(board, tick);
     // The first level's tutorial waits for a spell to be used on a ball.
     const bool tutorialWantsSpell = board.GetTutorialStage() == "need_use_bonus" && !balls.empty();
@@ -133,6 +137,7 @@ class CAutoPlayer final : public CSimPlayer {
     mLives = board.GetLives();
     if (tick - mLastSpellTick < kSpellPauseTicks) return;
     const zorvik::CSpellBar& bar = board.GetSpellBar();
+    const zorvik::CBossInterface* boss = board.GetBoss();
     for (int i = 0; i < bar.GetCount(); ++i) {
       if (!bar.IsShown(i) || bar.GetOpacity(i) != 255.0f) continue;
       const std::string& spell = bar.GetSpell(i);
@@ -147,7 +152,10 @@ class CAutoPlayer final : public CSimPlayer {
         fire = std::any_of(danger.begin(), danger.end(),
                            [&colour](const zorvik::CBall* ball) { return ball->GetKind() == colour; });
       } else if (spell == "slowmo") {
-        fire = danger.size() >= 2 && board.GetSlowMotionTimer() >= 10.0f;
+        // A boss behind its shield keeps its own pace while the field slows
+        // down, so fewer bombs burst on the shield before it drops.
+        const bool hiding = boss != nullptr && !boss->IsDead() && boss->IsShielded();
+        fire = (danger.size() >= 2 || hiding) && board.GetSlowMotionTimer() >= 10.0f;
       } else if (spell == "key") {
         for (const auto& brick : board.GetBricks()) {
           if (brick->IsLocked()) {
@@ -160,8 +168,9 @@ class CAutoPlayer final : public CSimPlayer {
         aim = IcePoint(board, tick + 1);
         fire = aim.has_value();
       } else if (spell == "freeze" || spell == "slowmoboss") {
-        // A boss that stands still, or walks slowly, is easy to hit.
-        fire = board.GetBoss() != nullptr && !board.GetBoss()->IsDead();
+        // A boss that stands still, or walks slowly, is easy to hit; behind
+        // its shield it is not hit at all, and slowed it keeps the shield longer.
+        fire = boss != nullptr && !boss->IsDead() && !boss->IsShielded();
       }
       fire = fire || (anySpell && !aim);
       if (!fire) continue;
@@ -204,6 +213,18 @@ class CAutoPlayer final : public CSimPlayer {
     }
     if (count < 3) return std::nullopt;
     return ClickAt(x / float(count), y / float(count), tick);
+  }
+
+  // A bee carries balls away: each is clicked where it is seen (a slow
+  // player's click lands where it was), one try per bee now and then.
+  void SwatBees(const zorvik::CGameBoard& board, int tick) {
+    for (const auto& bee : board.GetBees()) {
+      if (bee->IsStruck()) continue;
+      auto last = mLastSwat.find(bee.get());
+      if (last != mLastSwat.end() && tick - last->second < kSwatPauseTicks) continue;
+      mLastSwat[bee.get()] = tick;
+      mPending.push_back(ClickAt(bee->GetX(), bee->GetY(), tick + mStyle.mReactionTicks));
+    }
   }
 
   // A ball that has lain still for a while is wedged (between a brick and the
@@ -256,6 +277,7 @@ class CAutoPlayer final : public CSimPlayer {
   std::optional<CPlanField> mField;  // the board's grid, read again each time
   std::map<const zorvik::CBrick*, int> mLastClick;
   std::map<const zorvik::CBall*, int> mStill;  // ticks each ball has lain still
+  std::map<const zorvik::CFlyBee*, int> mLastSwat;  // the tick each bee was last clicked at
   int mLives = -1;
   int mLastSpellTick = -1000000;
   float mBossX = 0.0f;  // where the boss stood at the last look

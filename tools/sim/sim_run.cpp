@@ -217,6 +217,7 @@ int RunSim(const CSimOptions& given, std::ostream& out, std::ostream& err, CSimR
     result.mLives = board->GetLives();
     result.mBallsCollected = board->GetBallsCollected();
     result.mBallsLost = board->GetLostBalls();
+    if (const zorvik::CBossInterface* boss = board->GetBoss()) result.mBossHealth = boss->GetHealth();
     outcome = board->GetOutcome();
     if (outcome != zorvik::CLevelOutcome::None) break;
     if (replay && tick == replay->mEndTick && replay->mOutcome == "timeout") break;
@@ -241,12 +242,12 @@ int RunSim(const CSimOptions& given, std::ostream& out, std::ostream& err, CSimR
 
   const double gameSeconds = result.mTicks * kTickSeconds;
   const double speed = result.mWallSeconds > 0.0 ? gameSeconds / result.mWallSeconds : 0.0;
-  char numbers[256];
+  char numbers[320];
   std::snprintf(numbers, sizeof numbers,
                 "\"ticks\":%d,\"game_seconds\":%.2f,\"score\":%d,\"lives\":%d,\"balls_collected\":%d,"
-                "\"balls_lost\":%d,\"wall_seconds\":%.3f,\"speed\":%.1f,\"cpu_seconds\":%.3f",
+                "\"balls_lost\":%d,\"boss_health\":%g,\"wall_seconds\":%.3f,\"speed\":%.1f,\"cpu_seconds\":%.3f",
                 result.mTicks, gameSeconds, result.mScore, result.mLives, result.mBallsCollected, result.mBallsLost,
-                result.mWallSeconds, speed, result.mCpuSeconds);
+                double(result.mBossHealth), result.mWallSeconds, speed, result.mCpuSeconds);
   out << "{\"level\":" << JsonString(options.mLevel) << ",\"difficulty\":\"" << DifficultyName(options.mDifficulty)
       << "\",\"seed\":" << options.mSeed << ",\"player\":" << JsonString(options.mPlayer) << ",\"outcome\":\""
       << result.mOutcome << "\"," << numbers << "}" << std::endl;

@@ -21,6 +21,7 @@ struct CSimResult {
   int mLives = 0;
   int mBallsCollected = 0;
   int mBallsLost = 0;
+  float mBossHealth = -1.0f;  // health the boss has left; -1 on a level without one
   double mWallSeconds = 0.0;
   double mCpuSeconds = 0.0;  // processor time of the play, for speed on a busy machine
   int mDivergedTick = 0;  // replays: the first tick whose state differs, 0 when none

@@ -82,10 +82,13 @@ bool CSimSession::Start(const CSimSetup& setup, std::string& error) {
     error = "the game could not start in " + setup.mGameFolder.string();
     return false;
   }
-  std::ifstream level(setup.mLevel);
-  if (!level) {
-    error = "no level " + setup.mLevel + " in " + setup.mGameFolder.string();
-    return false;
+  // The game reads the difficulty's own variant of the file it is given; a
+  // missing one would play an empty board until the time runs out.
+  for (const std::string& file : {setup.mLevel, zorvik::LevelVariantFile(setup.mLevel, setup.mDifficulty)}) {
+    if (!std::ifstream(file)) {
+      error = "no level " + file + " in " + setup.mGameFolder.string();
+      return false;
+    }
   }
 
   zorvik::CProfileStore& profiles = mApp->GetProfileStore();

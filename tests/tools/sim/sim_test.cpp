@@ -90,6 +90,12 @@ TEST(Sim, AnUnknownLevelOrGameFolderIsAClearFailure) {
   SimRun missing(Options("data/levels/level_99.xml", "none"));
   EXPECT_EQ(missing.mStatus, 2);
   EXPECT_NE(missing.mErr.str().find("level_99"), std::string::npos);
+  // A variant named as the level: the game would look for level_3_easy_easy.xml.
+  CSimOptions variant = Options("data/levels/level_3_easy.xml", "none");
+  variant.mDifficulty = 0;
+  SimRun doubled(variant);
+  EXPECT_EQ(doubled.mStatus, 2);
+  EXPECT_NE(doubled.mErr.str().find("level_3_easy_easy.xml"), std::string::npos) << doubled.mErr.str();
   CSimOptions options = Options("data/levels/level_3.xml", "none");
   options.mDataFolder = "/nonexistent/zorvik";
   std::ostringstream out, err;
