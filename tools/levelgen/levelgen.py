@@ -82,7 +82,7 @@ CAMPAIGN = {
              slots=["collect_red", "collect_yellow", "slowmo", "change_basket",
                     "collect_green", "collect_blue", "collect_all", "slowmo"]),
     5: level(size="big", music=BOSS, bonus=4, time=2.6, start_dialog=intro(5),
-             boss=boss(2, hp=12, balls=28),
+             boss=boss(2, hp=12, balls=24),
              slots=["freeze", "slowmoboss", "slowmo", "freeze", "slowmoboss", "freeze", "slowmo", "slowmoboss"]),
     6: level(size="medium", need={"green": 8, "red": 8, "yellow": 8}, bonus=4, keys=3, time=2.8,
              start_dialog=intro(6), locks=[(1, 2), (1, 5)],
@@ -122,7 +122,7 @@ CAMPAIGN = {
               slots=["key", "collect_red", "hammer", "collect_yellow",
                      "key", "collect_green", "collect_blue", "slowmo"]),
     15: level(size="big", background="background_03", music=BOSS, bonus=5, time=2.5, start_dialog=intro(15),
-              boss=boss(3, hp=16, balls=38),
+              boss=boss(3, hp=16, balls=28),
               slots=["slowmoboss", "slowmo", "slowmoboss", "slowmo", "slowmo", "slowmoboss", "slowmo", "slowmoboss"]),
     16: level(size="medium", background="background_02", music=DRIVE, need={"green": 11, "red": 11, "yellow": 11},
               bonus=6, snow=3, frozen=[2], speed=1.05, time=2.5,
@@ -218,7 +218,13 @@ CAMPAIGN = {
 # many shield spells as it has hit points whatever the bombs: it has few hit points, and its bombs
 # come in pairs at a slower pace, so that the second of a pair can land while it flinches from the
 # first. Its hard variant keeps the pairs at a pace only a little quicker than normal's.
+# Bombs falling through an untouched field hit a walking boss about twice in five, so the first
+# bosses give no more than that to spare even on easy: a player who aims beats them, one who does
+# nothing does not.
 VARIANTS = {
+    (5, "easy"): dict(boss=dict(balls=18)),
+    (15, "easy"): dict(boss=dict(balls=21)),
+    (15, "hard"): dict(boss=dict(balls=36)),
     (20, "easy"): dict(time=3.6, boss=dict(hp=9, balls=54)),
     (20, "hard"): dict(time=2.8, boss=dict(hp=11, balls=66)),
     # The fog shaman turns invisible and moves the key: against it pairs at hard's quick pace left
