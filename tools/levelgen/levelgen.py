@@ -223,6 +223,7 @@ CAMPAIGN = {
 # nothing does not.
 VARIANTS = {
     (5, "easy"): dict(boss=dict(balls=18)),
+    (10, "easy"): dict(boss=dict(balls=27)),
     (15, "easy"): dict(boss=dict(balls=21)),
     (15, "hard"): dict(boss=dict(balls=36)),
     (20, "easy"): dict(time=3.6, boss=dict(hp=9, balls=54)),
