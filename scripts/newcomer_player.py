@@ -52,10 +52,10 @@ class Screen:
 
     def __init__(self, left, top):
         self.left, self.top = left, top
-        self.width = self.data = None
+        self.width = self.data = self.raw = None
 
     def grab(self):
-        raw = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, check=True).stdout
+        raw = self.raw = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, check=True).stdout
         (header_size, _version, _format, _depth, width, _height, _xoffset, byte_order, _unit, _bit_order, _pad,
          bits_per_pixel, bytes_per_line, _visual, red_mask, green_mask, blue_mask, _bits_per_rgb, _entries,
          colours) = struct.unpack(">20I", raw[:80])
@@ -86,8 +86,8 @@ class Screen:
         return total / count
 
     def save_png(self, path):
-        shot = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, check=True).stdout
-        pnm = subprocess.run(["xwdtopnm"], input=shot, capture_output=True, check=True).stdout
+        """The screen as last grabbed."""
+        pnm = subprocess.run(["xwdtopnm"], input=self.raw, capture_output=True, check=True).stdout
         pnm = subprocess.run(["pamdepth", "255"], input=pnm, capture_output=True, check=True).stdout
         with open(path, "wb") as out:
             out.write(subprocess.run(["pnmtopng"], input=pnm, capture_output=True, check=True).stdout)
@@ -148,6 +148,11 @@ class Player:
         self.field, self.screen = field, screen
         self.bricks = field["bricks"]
         self.last_line = max(brick["line"] for brick in self.bricks)
+        # Balls are looked for over the bricks and a little around them.
+        xs = [int(b["x"]) for b in self.bricks]
+        ys = [int(b["y"]) for b in self.bricks]
+        self.ball_area = (min(xs) - 60, max(xs) + 60, min(ys) - 60, max(ys) + 30)
+        self.centre = sum(xs) / len(xs)
         self.lines = {}
         for index, brick in enumerate(self.bricks):
             self.lines.setdefault(brick["line"], []).append(index)
@@ -217,9 +222,7 @@ class Player:
             # pages is left to the clicks beside the field), and its frame
             # would be misread as bricks.
             return [HELP_CLICK] if self.help_shown(s) and self.click_help(now) else []
-        xs = [b["x"] for b in self.bricks]
-        ys = [b["y"] for b in self.bricks]
-        balls = find_balls(s, int(min(xs)) - 60, int(max(xs)) + 60, int(min(ys)) - 60, int(max(ys)) + 30)
+        balls = find_balls(s, *self.ball_area)
         self.balls = balls
         leans = []
         for index, brick in enumerate(self.bricks):
@@ -259,9 +262,8 @@ class Player:
             # Waiting for the coin the tutorial wants in a slot: every brick
             # not needed by a ball leans towards its wall, so the coin goes
             # there wherever it drops.
-            centre = sum(b["x"] for b in self.bricks) / len(self.bricks)
             for index, brick in enumerate(self.bricks):
-                wall = -1 if brick["x"] < centre - 1 else 1 if brick["x"] > centre + 1 else 0
+                wall = -1 if brick["x"] < self.centre - 1 else 1 if brick["x"] > self.centre + 1 else 0
                 if (wall and index not in fixed and leans[index] == -wall and
                         now - self.clicked_at.get(index, -9) >= CLICK_PAUSE):
                     clicks.append(index)

@@ -99,6 +99,13 @@ class CBaseBoss : public CBossInterface {
     SetState(next);
     return true;
   }
+  // Moves on from a shared dying sequence that has played to the given
+  // states, for bosses that go on moving once dead; false when not dying.
+  bool TakeDyingWrap(int deadLeft, int deadRight) {
+    if (mState != 8 && mState != 9) return false;
+    SetState(mState == 8 ? deadLeft : deadRight);
+    return true;
+  }
   void SetState(int state) {
     mFrame = 0.0f;
     mState = state;

@@ -49,17 +49,7 @@ void CFishBoss::StepState(bool wrapped) {
       break;
   }
   if (!wrapped) return;
-  if (TakeSharedWrap()) return;
-  switch (mState) {
-    case DyingLeft:
-      SetState(DeadLeft);
-      break;
-    case DyingRight:
-      SetState(DeadRight);
-      break;
-    default:
-      break;
-  }
+  if (!TakeSharedWrap()) TakeDyingWrap(DeadLeft, DeadRight);
 }
 
 void CFishBoss::Hit() {

@@ -114,17 +114,7 @@ void CUleyBoss::StepState(bool wrapped) {
       break;
   }
   if (!wrapped) return;
-  if (TakeSharedWrap()) return;
-  switch (mState) {
-    case DyingLeft:
-      SetState(DeadLeft);
-      break;
-    case DyingRight:
-      SetState(DeadRight);
-      break;
-    default:
-      break;
-  }
+  if (!TakeSharedWrap()) TakeDyingWrap(DeadLeft, DeadRight);
 }
 
 void CUleyBoss::Hit() {
