@@ -218,15 +218,9 @@ CAMPAIGN = {
 # many shield spells as it has hit points whatever the bombs: it has few hit points, and its bombs
 # come in pairs at a slower pace, so that the second of a pair can land while it flinches from the
 # first. Its hard variant keeps the pairs at a pace only a little quicker than normal's.
-# Bombs falling through an untouched field hit a walking boss about twice in five, so the first
-# bosses give no more than that to spare even on easy: a player who aims beats them, one who does
-# nothing does not.
 VARIANTS = {
-    (5, "easy"): dict(boss=dict(balls=18)),
-    (10, "easy"): dict(boss=dict(balls=27)),
-    (15, "easy"): dict(boss=dict(balls=21)),
     (15, "hard"): dict(boss=dict(balls=36)),
-    (20, "easy"): dict(time=3.6, boss=dict(hp=9, balls=54)),
+    (20, "easy"): dict(time=3.6, boss=dict(hp=9)),
     (20, "hard"): dict(time=2.8, boss=dict(hp=11, balls=66)),
     # The fog shaman turns invisible and moves the key: against it pairs at hard's quick pace left
     # even a careful player several hits short, so its bombs come one at a time.
@@ -280,11 +274,32 @@ def easy(entry, n):
     if e["boss"]:
         b = e["boss"]
         b["hp"] = scaled(b["hp"], 0.75, 6)
-        b["balls"] = b["hp"] * 3 * health_share(b)
         b["speed"] = round(b["speed"] * 0.9, 2)
         b["spells"] = round(b["spells"] * 1.3, 1)
         b["bees"] = round(b["bees"] * 1.4, 1)
-    return overridden(e, n, "easy")
+    e = overridden(e, n, "easy")
+    if e["boss"]:
+        # Easy's fight is shorter (fewer hit points, a slower boss, a gentler pace) but no looser:
+        # the same bombs to spare for each hit point as normal, and no more coins or keys.
+        normal, b = entry["boss"], e["boss"]
+        if "balls" not in VARIANTS.get((n, "easy"), {}).get("boss", {}):
+            b["balls"] = -(-b["hp"] * normal["balls"] // normal["hp"])
+        for key in ("bonus", "keys"):
+            if key not in VARIANTS.get((n, "easy"), {}):
+                e[key] = share_of_drops(entry[key], normal["hp"], b["hp"])
+    return e
+
+
+def share_of_drops(count, normal_hp, hp):
+    """A boss level's count of coins or keys that keeps normal's interval between them.
+
+    On a boss level every ball that falls through the field bursts where the boss walks, coins
+    and keys as much as bombs, and their intervals are counted in hit points: easy's extra coins
+    over its fewer hit points made every second drop a coin, and a field left alone beat the
+    boss with them. Easy keeps normal's share of them among the drops instead."""
+    if count <= 0:
+        return count
+    return max(1, hp // (normal_hp // count))
 
 
 def hard(entry, n):

@@ -330,6 +330,15 @@ TEST(LevelFiles, DifficultyRisesFromEasyToHard) {
       };
       EXPECT_GE(spareBombs(easy), spareBombs(normal));
       EXPECT_GE(spareBombs(normal), spareBombs(hard));
+      // Coins and keys that fall through burst at the boss like bombs; their drops are spread
+      // over the hit points, so easy must not bring them closer together than normal.
+      for (const char* key : {"bonus_count", "key_count"}) {
+        auto interval = [key](const CLevelFile& level) {
+          int count = level.Int(key);
+          return count > 0 ? static_cast<int>(level.Float("boss_hp")) / count : 1000;
+        };
+        EXPECT_GE(interval(easy), interval(normal)) << key;
+      }
     } else {
       EXPECT_LT(easy.GoalTotal(), normal.GoalTotal());
       EXPECT_LT(normal.GoalTotal(), hard.GoalTotal());
