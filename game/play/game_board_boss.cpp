@@ -108,8 +108,10 @@ bool CGameBoard::UpdateBossFight() {
     StartWinBanner();
     return true;
   }
+  // A boss with no health left is beaten even before it counts as dead: the flying boss
+  // struck down by the last bomb is still on its way out when the field empties.
   if (mBombDropsLeft <= 0 && mEffects->GetCount() == 0 && mFloatingTexts.empty() && mBalls.empty() &&
-      !mBoss->IsDead()) {
+      !mBoss->IsDead() && mBoss->GetHealth() > 0.0f) {
     mServices.PlayMusic("sounds/interface/defeat_melody.ogg");
     OnLevelLost();
     return true;

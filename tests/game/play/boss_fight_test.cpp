@@ -41,7 +41,7 @@ class FakeBoss final : public CBossInterface {
     mHealth = std::max(0.0f, mHealth - 1.0f);
   }
   void SetHealth(float health) override { mHealth = health; }
-  bool IsDead() const override { return mHealth <= 0.0f; }
+  bool IsDead() const override { return mHealth <= 0.0f && !mLeaving; }
   float GetDeathTime() const override { return mDeathTime; }
   float GetHealth() const override { return mHealth; }
   void Freeze() override { ++mFreezes; }
@@ -66,6 +66,7 @@ class FakeBoss final : public CBossInterface {
   float mHealth = 5.0f;
   float mDeathTime = 0.0f;
   bool mShielded = false;
+  bool mLeaving = false;  // beaten but not yet gone, as the flying boss while it flies off
   bool mWon = false;
   int mUpdates = 0, mHeldUpdates = 0, mHits = 0, mHealthBalls = 0, mWatched = 0, mFreezes = 0, mSlowDowns = 0;
 };
@@ -211,6 +212,22 @@ TEST_F(BossFightTest, TheFightIsLostOnceTheBombsAreSpentAndTheFieldIsEmpty) {
   EXPECT_EQ(board.GetOutcome(), CLevelOutcome::Lost);
   EXPECT_TRUE(mServices.IsDialogOpen(DIALOG_BOSS_DEFEAT));
   EXPECT_EQ(mServices.mMusic, "sounds/interface/defeat_melody.ogg");
+}
+
+// The flying boss counts as dead only once it has left the screen: struck down by
+// the last bomb, it is flying off when the field empties, and that is no defeat.
+TEST_F(BossFightTest, ABeatenBossOnItsWayOutIsNoDefeatWhenTheBombsAreSpent) {
+  CGameBoard& board = BuildBossLevel("big", 7);
+  Access::SetBombDrops(board, 0);
+  Access::ClearBalls(board);
+  mBoss->mHealth = 0.0f;
+  mBoss->mLeaving = true;
+  RunTicks(300);
+  EXPECT_EQ(board.GetOutcome(), CLevelOutcome::None);
+  EXPECT_FALSE(mServices.IsDialogOpen(DIALOG_BOSS_DEFEAT));
+  mBoss->mLeaving = false;
+  ASSERT_TRUE(RunUntil([&] { return board.GetOutcome() != CLevelOutcome::None; }, 3000));
+  EXPECT_EQ(board.GetOutcome(), CLevelOutcome::Won);
 }
 
 TEST_F(BossFightTest, ABombCarriedOffTheTopByARisingBeeIsGoneWithIt) {
