@@ -68,7 +68,9 @@ RGB = ["collect_red", "collect_green", "collect_blue"]
 # The campaign at normal difficulty. Mechanics arrive one at a time: 1 tutorial (small
 # field), 2 medium field, 3 change basket, 4 big field and yellow, 5 first boss, 6 locks
 # and keys, 8 ice balls, 9 bees, 11 frozen lines and the hammer, 12 fog, 13 magnet balls;
-# bosses on every fifth level.
+# bosses on every fifth level. Two padlocks side by side across the middle of a row wall off
+# most roads, and a player slow on the bricks loses a ball to them every few drops: locks stand
+# apart until the last levels.
 CAMPAIGN = {
     1: level(size="small", need={"red": 3, "green": 3, "blue": 3}, bonus=0, speed=0.9, time=3.0,
              coin_speed=1.0, coin_time=1.6, slots=["empty"] * 6),
@@ -122,15 +124,15 @@ CAMPAIGN = {
               slots=["key", "collect_red", "hammer", "collect_yellow",
                      "key", "collect_green", "collect_blue", "slowmo"]),
     15: level(size="big", background="background_03", music=BOSS, bonus=5, time=2.5, start_dialog=intro(15),
-              boss=boss(3, hp=16, balls=28),
+              boss=boss(3, hp=16, balls=32),
               slots=["slowmoboss", "slowmo", "slowmoboss", "slowmo", "slowmo", "slowmoboss", "slowmo", "slowmoboss"]),
     16: level(size="medium", background="background_02", music=DRIVE, need={"green": 11, "red": 11, "yellow": 11},
               bonus=6, snow=3, frozen=[2], speed=1.05, time=2.5,
               slots=["hammer", "collect_green", "collect_red", "slowmo",
                      "hammer", "collect_yellow", "collect_all", "change_basket"]),
     17: level(size="big", background="background_02", music=DRIVE,
-              need={"red": 11, "yellow": 11, "green": 11, "blue": 11}, bonus=6, fog=2, keys=4, fog_time=5.0,
-              speed=1.05, time=2.5, after_key="collect_all", locks=[(1, 3), (2, 3), (2, 6)],
+              need={"red": 11, "yellow": 11, "green": 11, "blue": 11}, bonus=6, fog=2, keys=3, fog_time=5.0,
+              speed=1.05, time=2.5, after_key="collect_all", locks=[(1, 3), (2, 6)],
               slots=["key", "collect_red", "collect_yellow", "slowmo",
                      "key", "collect_green", "collect_blue", "change_basket"]),
     18: level(size="small", background="background_02", music=DRIVE, need={"blue": 11, "red": 11, "yellow": 11},
@@ -198,13 +200,13 @@ CAMPAIGN = {
     33: level(size="big", background="background_06", music=STORM,
               need={"red": 14, "yellow": 14, "green": 14, "blue": 14}, bonus=8, keys=7, snow=3,
               bees=12.0, bee_count=2, bee_prob=45.0, speed=1.2, time=2.0, after_key="collect_all",
-              locks=[(0, 0), (4, 0), (1, 3), (2, 3), (0, 6), (4, 6)],
+              locks=[(0, 0), (4, 0), (1, 3), (0, 6), (4, 6)],
               slots=["key", "hammer", "collect_red", "collect_yellow",
                      "key", "collect_green", "collect_blue", "slowmo"]),
     34: level(size="big", background="background_06", music=STORM,
               need={"red": 15, "yellow": 15, "green": 15, "blue": 15}, bonus=9, snow=4, fog=3, keys=4,
               magnet=8, bees=12.0, bee_count=3, bee_prob=45.0, frozen=[2, 6], fog_time=6.0, speed=1.25, time=1.9,
-              locks=[(1, 4), (2, 4)],
+              locks=[(1, 4), (3, 4)],
               slots=["key", "hammer", "collect_red", "collect_yellow",
                      "collect_green", "collect_blue", "collect_all", "slowmo"]),
     35: level(size="big", background="background_06", music=FINAL, bonus=7, time=2.1, start_dialog=intro(35),
