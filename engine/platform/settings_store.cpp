@@ -121,9 +121,11 @@ bool Save(const std::filesystem::path& file, const std::vector<Section>& section
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
   std::ostringstream text;
+  // Only the first section is the file's unnamed top; a later "[]" names the
+  // top again and must be written, or its values would join the section above.
   for (const Section& section : sections) {
     if (section.mValues.empty()) continue;
-    if (!section.mPath.empty()) text << '[' << section.mPath << "]\n";
+    if (&section != &sections.front()) text << '[' << section.mPath << "]\n";
     for (const Value& value : section.mValues)
       text << value.mName << (value.mType == ValueType::Integer ? "=dword:" : "=sz:") << Escape(value.mText)
            << '\n';

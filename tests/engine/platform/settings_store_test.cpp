@@ -88,6 +88,17 @@ TEST_F(SettingsStoreTest, StringsKeepNewlinesBackslashesAndBracketsAcrossAWrite)
   EXPECT_EQ(after, 5);
 }
 
+TEST_F(SettingsStoreTest, ValuesUnderALaterEmptySectionStayAtTheTopAcrossAWrite) {
+  WriteRaw("[Sub]\nInSub=dword:1\n[]\nTop=dword:2\n");
+  SettingsStore store(mFile);
+  ASSERT_TRUE(store.WriteInteger("Other\\New", 3));
+  int32_t value = 0;
+  EXPECT_TRUE(store.ReadInteger("Top", value));
+  EXPECT_EQ(value, 2);
+  EXPECT_FALSE(store.ReadInteger("Sub\\Top", value));
+  EXPECT_TRUE(store.ReadInteger("Sub\\InSub", value));
+}
+
 TEST_F(SettingsStoreTest, DamagedFilesReadAsDefaultsAndDamageStaysLocal) {
   WriteRaw(
       "Good=dword:12\n"
