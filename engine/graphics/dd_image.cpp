@@ -12,6 +12,7 @@
 #include "engine/graphics/dd_interface.h"
 #include "engine/graphics/display_blend.h"
 #include "engine/graphics/geometry_clip.h"
+#include "engine/graphics/native_texture.h"
 #include "engine/graphics/pixel_blend.h"
 #include "engine/graphics/raster.h"
 
@@ -36,6 +37,24 @@ bool InRenderRange(float v) {
   return std::isfinite(v) && std::abs(v) <= kRenderRange;
 }
 
+// Every pixel a copy to `dest` may change, turned by the angle about the
+// centre (relative to dest; its middle when none): with a pixel to spare
+// for the renderer's rounding, and a turned copy bounded by the circle
+// through its corners.
+Rect ReachOf(const SDL_FRect& dest, double angleDegrees, const SDL_FPoint* centre) {
+  if (angleDegrees == 0.0) {
+    const int x = int(std::floor(dest.x)) - 1, y = int(std::floor(dest.y)) - 1;
+    return Rect(x, y, int(std::ceil(dest.x + dest.w)) + 2 - x, int(std::ceil(dest.y + dest.h)) + 2 - y);
+  }
+  const float cx = dest.x + (centre != nullptr ? centre->x : dest.w / 2.0f);
+  const float cy = dest.y + (centre != nullptr ? centre->y : dest.h / 2.0f);
+  const float far = std::max(std::abs(cx - dest.x), std::abs(dest.x + dest.w - cx));
+  const float down = std::max(std::abs(cy - dest.y), std::abs(dest.y + dest.h - cy));
+  const float radius = std::sqrt(far * far + down * down) + 2.0f;
+  const int x = int(std::floor(cx - radius)), y = int(std::floor(cy - radius));
+  return Rect(x, y, int(std::ceil(cx + radius)) + 1 - x, int(std::ceil(cy + radius)) + 1 - y);
+}
+
 SDL_Color ToSdl(const blend::Tint& t) {
   return SDL_Color{Uint8(t.r), Uint8(t.g), Uint8(t.b), Uint8(t.a)};
 }
@@ -48,7 +67,9 @@ DDImage::~DDImage() = default;
 
 void DDImage::SetTargetTexture(SDL_Texture* texture, int width, int height) {
   mPending.clear();
-  mPendingArea = Rect();
+  mTiles.clear();
+  mTilesAcross = 0;
+  mAnyWaiting = false;
   mTarget = texture;
   mWidth = width;
   mHeight = height;
@@ -56,8 +77,17 @@ void DDImage::SetTargetTexture(SDL_Texture* texture, int width, int height) {
   mTargetNewer = true;
 }
 
+void DDImage::SetLayerTexture(std::unique_ptr<NativeTexture> texture, int width, int height) {
+  SetTargetTexture(nullptr, width, height);
+  mLayer = std::move(texture);
+}
+
+SDL_Texture* DDImage::GetTargetTexture() const {
+  return mLayer ? mLayer->GetTexture() : mTarget;
+}
+
 bool DDImage::IsRenderTarget() const {
-  return mTarget != nullptr && mDisplay != nullptr && mDisplay->GetRenderer() != nullptr;
+  return GetTargetTexture() != nullptr && mDisplay != nullptr && mDisplay->GetRenderer() != nullptr;
 }
 
 void DDImage::LockSurface() {
@@ -73,43 +103,80 @@ void DDImage::SetOwnBlending(bool on) {
   mOwnBlending = on;
 }
 
+// Each run of waiting tiles along a row of tiles goes back in one piece.
 void DDImage::FinishDrawing() {
-  if (mPendingArea.IsEmpty()) return;
-  const Rect area = mPendingArea;
-  mPendingArea = Rect();
-  if (!IsRenderTarget()) return;
-  SDL_Rect r{area.mX, area.mY, area.mWidth, area.mHeight};
-  SDL_UpdateTexture(mTarget, &r, &mPending[size_t(area.mY) * size_t(mWidth) + size_t(area.mX)], mWidth * 4);
+  if (!mAnyWaiting) return;
+  mAnyWaiting = false;
+  const bool target = IsRenderTarget();
+  const int tilesDown = int(mTiles.size()) / std::max(mTilesAcross, 1);
+  for (int ty = 0; ty < tilesDown; ++ty) {
+    Tile* row = &mTiles[size_t(ty) * size_t(mTilesAcross)];
+    for (int tx = 0; tx < mTilesAcross;) {
+      if (row[tx] != Tile::Waiting) {
+        ++tx;
+        continue;
+      }
+      const int first = tx;
+      while (tx < mTilesAcross && row[tx] == Tile::Waiting) row[tx++] = Tile::Current;
+      const Rect area = Rect(first * kTile, ty * kTile, (tx - first) * kTile, kTile).Intersection(GetRect());
+      if (!target || area.IsEmpty()) continue;
+      SDL_Rect r{area.mX, area.mY, area.mWidth, area.mHeight};
+      SDL_UpdateTexture(GetTargetTexture(), &r, &mPending[size_t(area.mY) * size_t(mWidth) + size_t(area.mX)],
+                        mWidth * 4);
+    }
+  }
+}
+
+DDImage::TileSpan DDImage::TilesOf(const Rect& area) const {
+  return {area.mX / kTile, area.mY / kTile, int((area.Right() + kTile - 1) / kTile),
+          int((area.Bottom() + kTile - 1) / kTile)};
+}
+
+void DDImage::ForgetTiles(const Rect& area) {
+  const Rect inside = area.Intersection(GetRect());
+  if (mTiles.empty() || inside.IsEmpty()) return;
+  const TileSpan span = TilesOf(inside);
+  for (int ty = span.y0; ty < span.y1; ++ty)
+    std::fill(&mTiles[size_t(ty) * size_t(mTilesAcross) + size_t(span.x0)],
+              &mTiles[size_t(ty) * size_t(mTilesAcross) + size_t(span.x1)], Tile::Stale);
+}
+
+void DDImage::ForgetAllTiles() {
+  std::fill(mTiles.begin(), mTiles.end(), Tile::Stale);
+  mAnyWaiting = false;
 }
 
 void DDImage::ReadTarget(const Rect& area) {
   if (area.IsEmpty()) return;
   SDL_Renderer* renderer = mDisplay->GetRenderer();
-  if (SDL_GetRenderTarget(renderer) != mTarget) SDL_SetRenderTarget(renderer, mTarget);
+  if (SDL_GetRenderTarget(renderer) != GetTargetTexture()) SDL_SetRenderTarget(renderer, GetTargetTexture());
   SDL_Rect r{area.mX, area.mY, area.mWidth, area.mHeight};
   SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888,
                        &mPending[size_t(area.mY) * size_t(mWidth) + size_t(area.mX)], mWidth * 4);
 }
 
-// Grows the waiting area to its bounding box with the area, reading the
-// bands around what already waits (the target is current there).
+// Reads each run of stale tiles the area touches along a row of tiles in
+// one piece; the area's tiles are then waiting, as the caller blends there.
 void DDImage::CoverPending(const Rect& area) {
-  mPending.resize(size_t(mWidth) * size_t(mHeight));
-  const Rect& old = mPendingArea;
-  if (old.IsEmpty()) {
-    ReadTarget(area);
-    mPendingArea = area;
-    return;
+  if (mTiles.empty()) {
+    mPending.resize(size_t(mWidth) * size_t(mHeight));
+    mTilesAcross = (mWidth + kTile - 1) / kTile;
+    mTiles.assign(size_t(mTilesAcross) * size_t((mHeight + kTile - 1) / kTile), Tile::Stale);
   }
-  if (old.ContainsRect(area)) return;
-  const int left = std::min(old.mX, area.mX), top = std::min(old.mY, area.mY);
-  const Rect all(left, top, int(std::max(old.Right(), area.Right()) - left),
-                 int(std::max(old.Bottom(), area.Bottom()) - top));
-  ReadTarget(Rect(all.mX, all.mY, all.mWidth, old.mY - all.mY));
-  ReadTarget(Rect(all.mX, int(old.Bottom()), all.mWidth, int(all.Bottom() - old.Bottom())));
-  ReadTarget(Rect(all.mX, old.mY, old.mX - all.mX, old.mHeight));
-  ReadTarget(Rect(int(old.Right()), old.mY, int(all.Right() - old.Right()), old.mHeight));
-  mPendingArea = all;
+  const TileSpan span = TilesOf(area);
+  for (int ty = span.y0; ty < span.y1; ++ty) {
+    Tile* row = &mTiles[size_t(ty) * size_t(mTilesAcross)];
+    for (int tx = span.x0; tx < span.x1;) {
+      if (row[tx] != Tile::Stale) {
+        row[tx++] = Tile::Waiting;
+        continue;
+      }
+      const int first = tx;
+      while (tx < span.x1 && row[tx] == Tile::Stale) row[tx++] = Tile::Waiting;
+      ReadTarget(Rect(first * kTile, ty * kTile, (tx - first) * kTile, kTile).Intersection(GetRect()));
+    }
+  }
+  mAnyWaiting = true;
 }
 
 bool DDImage::BlendCopyHere(Image* source, const SDL_FRect& dest, const Rect& srcRect, const Rect& clip,
@@ -120,6 +187,8 @@ bool DDImage::BlendCopyHere(Image* source, const SDL_FRect& dest, const Rect& sr
   if (!mDisplay->BlendsHere(modulation)) return false;
   auto* src = dynamic_cast<MemoryImage*>(source);
   if (src == nullptr || src == this || !src->GetRect().ContainsRect(srcRect)) return false;
+  // A layer's pixels live on the display: the renderer draws it from there.
+  if (auto* layer = dynamic_cast<DDImage*>(src); layer != nullptr && layer->IsRenderTarget()) return false;
   if (dest.w != float(srcRect.mWidth) || dest.h != float(srcRect.mHeight)) return false;
   const uint32_t* bits = src->GetBits();
   if (bits == nullptr) return false;
@@ -144,7 +213,7 @@ uint32_t* DDImage::GetBits() {
     mBits.resize(size_t(mWidth) * size_t(mHeight));
     SDL_Renderer* renderer = mDisplay->GetRenderer();
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, mTarget);
+    SDL_SetRenderTarget(renderer, GetTargetTexture());
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, mBits.data(), mWidth * 4);
     SDL_SetRenderTarget(renderer, previous);
@@ -155,20 +224,21 @@ uint32_t* DDImage::GetBits() {
 }
 
 void DDImage::BitsChanged() {
-  mPendingArea = Rect();
+  ForgetAllTiles();
   if (IsRenderTarget() && mBits.size() == size_t(mWidth) * size_t(mHeight)) {
-    SDL_UpdateTexture(mTarget, nullptr, mBits.data(), mWidth * 4);
+    SDL_UpdateTexture(GetTargetTexture(), nullptr, mBits.data(), mWidth * 4);
     mTargetNewer = false;
   }
   MemoryImage::BitsChanged();
 }
 
-SDL_Renderer* DDImage::BeginDraw(const Rect& clip) {
+SDL_Renderer* DDImage::BeginDraw(const Rect& clip, const Rect& reach) {
   Rect area = clip.Intersection(GetRect());
   if (area.IsEmpty()) return nullptr;
   FinishDrawing();
+  ForgetTiles(area.Intersection(reach));
   SDL_Renderer* renderer = mDisplay->GetRenderer();
-  if (SDL_GetRenderTarget(renderer) != mTarget) SDL_SetRenderTarget(renderer, mTarget);
+  if (SDL_GetRenderTarget(renderer) != GetTargetTexture()) SDL_SetRenderTarget(renderer, GetTargetTexture());
   SDL_Rect sdlClip{area.mX, area.mY, area.mWidth, area.mHeight};
   SDL_RenderSetClipRect(renderer, &sdlClip);
   mTargetNewer = true;
@@ -185,9 +255,15 @@ SDL_Texture* DDImage::PrepareSource(Image* source, const Rect& srcRect, const Co
     mSelfCopy->SetBits(GetBits(), mWidth, mHeight, false);
     src = mSelfCopy.get();
   }
-  SDL_Texture* texture = mDisplay->GetTexture(src);
+  auto* layer = dynamic_cast<DDImage*>(src);
+  const bool fromLayer =
+      layer != nullptr && layer != this && layer->IsRenderTarget() && layer->GetDisplay() == mDisplay;
+  if (fromLayer) layer->FinishDrawing();
+  SDL_Texture* texture = fromLayer ? layer->GetTargetTexture() : mDisplay->GetTexture(src);
   if (texture == nullptr) return nullptr;
-  SDL_SetTextureBlendMode(texture, BlendModeFor(drawMode));
+  // A layer's pixels already hold what was composed under them, to the
+  // alpha the renderer's blending left: blending them again would shift them.
+  SDL_SetTextureBlendMode(texture, fromLayer ? SDL_BLENDMODE_NONE : BlendModeFor(drawMode));
   SDL_SetTextureColorMod(texture, Channel(color.mRed), Channel(color.mGreen), Channel(color.mBlue));
   SDL_SetTextureAlphaMod(texture, Channel(color.mAlpha));
   SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -197,7 +273,7 @@ SDL_Texture* DDImage::PrepareSource(Image* source, const Rect& srcRect, const Co
 void DDImage::FillRect(const Rect& rect, const Color& color, int drawMode) {
   if (!IsRenderTarget()) return MemoryImage::FillRect(rect, color, drawMode);
   Rect area = rect.Intersection(GetRect());
-  SDL_Renderer* renderer = color.mAlpha > 0 ? BeginDraw(area) : nullptr;
+  SDL_Renderer* renderer = color.mAlpha > 0 ? BeginDraw(area, area) : nullptr;
   if (renderer == nullptr) return;
   SDL_SetRenderDrawBlendMode(renderer, BlendModeFor(drawMode));
   SDL_SetRenderDrawColor(renderer, Channel(color.mRed), Channel(color.mGreen), Channel(color.mBlue),
@@ -219,7 +295,7 @@ void DDImage::DrawRect(const Rect& rect, const Color& color, int drawMode) {
 void DDImage::ClearRect(const Rect& rect) {
   if (!IsRenderTarget()) return MemoryImage::ClearRect(rect);
   Rect area = rect.Intersection(GetRect());
-  SDL_Renderer* renderer = BeginDraw(area);
+  SDL_Renderer* renderer = BeginDraw(area, area);
   if (renderer == nullptr) return;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
@@ -241,7 +317,7 @@ void DDImage::DrawLineAA(double x1, double y1, double x2, double y2, const Color
 void DDImage::DrawLinePixels(double x1, double y1, double x2, double y2, const Color& color, int drawMode,
                              bool antiAliased) {
   if (color.mAlpha <= 0 || !raster::ClipLine(x1, y1, x2, y2, GetRect())) return;
-  SDL_Renderer* renderer = BeginDraw(GetRect());
+  SDL_Renderer* renderer = BeginDraw(GetRect(), GetRect());
   if (renderer == nullptr) return;
   std::vector<CoveredPixel> pixels;
   if (antiAliased)
@@ -258,7 +334,7 @@ void DDImage::DrawLinePixels(double x1, double y1, double x2, double y2, const C
 
 void DDImage::FillScanLines(const Span* spans, int count, const Color& color, int drawMode) {
   if (!IsRenderTarget()) return MemoryImage::FillScanLines(spans, count, color, drawMode);
-  SDL_Renderer* renderer = spans != nullptr && color.mAlpha > 0 ? BeginDraw(GetRect()) : nullptr;
+  SDL_Renderer* renderer = spans != nullptr && color.mAlpha > 0 ? BeginDraw(GetRect(), GetRect()) : nullptr;
   if (renderer == nullptr) return;
   std::vector<SDL_Rect> rects;
   for (int i = 0; i < count; ++i) {
@@ -278,7 +354,7 @@ void DDImage::FillScanLinesWithCoverage(const Span* spans, int count, const Colo
     return MemoryImage::FillScanLinesWithCoverage(spans, count, color, drawMode, coverage, coverX, coverY,
                                                   coverWidth, coverHeight);
   SDL_Renderer* renderer =
-      spans != nullptr && coverage != nullptr && color.mAlpha > 0 ? BeginDraw(GetRect()) : nullptr;
+      spans != nullptr && coverage != nullptr && color.mAlpha > 0 ? BeginDraw(GetRect(), GetRect()) : nullptr;
   if (renderer == nullptr) return;
   Rect coverRect(coverX, coverY, coverWidth, coverHeight);
   std::vector<CoveredPixel> pixels;
@@ -332,7 +408,7 @@ void DDImage::CopyEx(Image* source, const SDL_FRect& dest, const Rect& srcRect, 
   // The source first: reading this image back for a self-copy must not count as
   // the draw that follows.
   SDL_Texture* texture = PrepareSource(source, srcRect, color, drawMode, smooth);
-  SDL_Renderer* renderer = texture != nullptr ? BeginDraw(clip) : nullptr;
+  SDL_Renderer* renderer = texture != nullptr ? BeginDraw(clip, ReachOf(dest, angleDegrees, centre)) : nullptr;
   if (renderer == nullptr) return;
   SDL_Rect src{srcRect.mX, srcRect.mY, srcRect.mWidth, srcRect.mHeight};
   if (angleDegrees == 0.0 && flip == SDL_FLIP_NONE)
@@ -429,8 +505,7 @@ void DDImage::BltTrianglesTex(Image* texture, const TriVertex (*vertices)[3], in
                                         blend);
   if (vertices == nullptr || numTriangles <= 0 || texture == nullptr) return;
   SDL_Texture* sdlTexture = PrepareSource(texture, texture->GetRect(), Color::White, drawMode, blend);
-  SDL_Renderer* renderer = sdlTexture != nullptr ? BeginDraw(clip) : nullptr;
-  if (renderer == nullptr) return;
+  if (sdlTexture == nullptr) return;
   blend::Tint tint(color);
   Rect area = clip.Intersection(GetRect());
   std::vector<SDL_Vertex> out;
@@ -447,6 +522,17 @@ void DDImage::BltTrianglesTex(Image* texture, const TriVertex (*vertices)[3], in
     if (usable) AppendClippedTriangle(triangle, area, out);
   }
   if (out.empty()) return;
+  float left = out[0].position.x, right = left, top = out[0].position.y, bottom = top;
+  for (const SDL_Vertex& v : out) {
+    left = std::min(left, v.position.x);
+    right = std::max(right, v.position.x);
+    top = std::min(top, v.position.y);
+    bottom = std::max(bottom, v.position.y);
+  }
+  const Rect reach(int(std::floor(left)) - 1, int(std::floor(top)) - 1, int(std::ceil(right - left)) + 3,
+                   int(std::ceil(bottom - top)) + 3);
+  SDL_Renderer* renderer = BeginDraw(clip, reach);
+  if (renderer == nullptr) return;
   SDL_RenderGeometry(renderer, sdlTexture, out.data(), int(out.size()), nullptr, 0);
 }
 

@@ -7,13 +7,18 @@
 // On SDL's software renderer the back buffer blends tinted and additive
 // copies itself: those cost that renderer several times a plain copy per
 // pixel, and a busy board draws thousands of them (particles). They go into
-// a copy of the back buffer's pixels, kept only over the area they touch
-// and put back in one piece before the renderer draws again, anyone reads
-// the pixels, a paint pass ends or the frame is presented.
+// a copy of the back buffer's pixels kept here, tile by tile: a tile is read
+// from the renderer when a copy first touches it after the renderer drew
+// there, and put back, with every tile blended since, before the renderer
+// draws again, anyone reads the pixels, a paint pass ends or the frame is
+// presented. Particles and the pictures between their layers touch small
+// parts of the screen each, so this moves far fewer pixels to and fro than
+// keeping one rectangle round all of them.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,6 +27,7 @@
 namespace vantor {
 
 class DDInterface;
+class NativeTexture;
 
 class DDImage : public MemoryImage {
  public:
@@ -31,9 +37,17 @@ class DDImage : public MemoryImage {
   DDImage& operator=(const DDImage&) = delete;
 
   DDInterface* GetDisplay() const { return mDisplay; }
-  // The render-target texture when this image is the back buffer, else none.
-  SDL_Texture* GetTargetTexture() const { return mTarget; }
+  // The render-target texture when this image is the back buffer or a layer,
+  // else none.
+  SDL_Texture* GetTargetTexture() const;
   void SetTargetTexture(SDL_Texture* texture, int width, int height);
+  // Makes this image a layer: a picture the renderer draws into, kept on the
+  // display, that is drawn onto the back buffer as a texture of its own and
+  // replaces the pixels it covers there (composed on a clear layer over an
+  // opaque first picture, it is then to the pixel what its pieces drawn one
+  // by one would have made). It stops being a target when the display
+  // releases its textures.
+  void SetLayerTexture(std::unique_ptr<NativeTexture> texture, int width, int height);
   bool IsRenderTarget() const;
 
   // Serialise a paint pass against other threads' image and surface work.
@@ -78,8 +92,9 @@ class DDImage : public MemoryImage {
 
  private:
   // Makes this image the renderer's target with the clip (within the image);
-  // none when nothing can be drawn.
-  SDL_Renderer* BeginDraw(const Rect& clip);
+  // none when nothing can be drawn. `reach` holds every pixel the draw may
+  // change.
+  SDL_Renderer* BeginDraw(const Rect& clip, const Rect& reach);
   // The source's texture set up for a draw, or none when it cannot be drawn.
   SDL_Texture* PrepareSource(Image* source, const Rect& srcRect, const Color& color, int drawMode,
                              bool smooth);
@@ -95,9 +110,18 @@ class DDImage : public MemoryImage {
   // it; false when the renderer is to draw it.
   bool BlendCopyHere(Image* source, const SDL_FRect& dest, const Rect& srcRect, const Rect& clip,
                      const Color& color, int drawMode);
-  // Makes mPending cover the area, reading what it lacks from the target.
+  // The tiles the area touches: [x0, x1) x [y0, y1).
+  struct TileSpan {
+    int x0, y0, x1, y1;
+  };
+  TileSpan TilesOf(const Rect& area) const;
+  // Makes the pixels kept here current over the area, reading the tiles that
+  // are not from the target.
   void CoverPending(const Rect& area);
   void ReadTarget(const Rect& area);
+  // Tiles the renderer may draw on are no longer current here.
+  void ForgetTiles(const Rect& area);
+  void ForgetAllTiles();
   void DrawTexturedQuad(Image* source, const Vector2 corners[4], const Rect& srcRect, bool mirror,
                         const Rect& clip, const Color& color, int drawMode, bool smooth);
   void CopyEx(Image* source, const SDL_FRect& dest, const Rect& srcRect, const Rect& clip, const Color& color,
@@ -105,15 +129,21 @@ class DDImage : public MemoryImage {
               SDL_RendererFlip flip);
 
   DDInterface* mDisplay;
-  SDL_Texture* mTarget = nullptr;  // owned by the display
+  SDL_Texture* mTarget = nullptr;  // the back buffer's, owned by the display
+  std::unique_ptr<NativeTexture> mLayer;
   bool mTargetNewer = false;       // the renderer drew since the bits were read back
   // Where a texture of this image itself is drawn from while it is the target.
   std::unique_ptr<MemoryImage> mSelfCopy;
-  // The target's pixels, current and newer than the target over mPendingArea
-  // (empty when nothing waits), as blended here.
+  // The target's pixels as blended here, by tiles of kTile x kTile pixels,
+  // each Stale (the target may differ), Current (the same as the target) or
+  // Waiting (blended here, newer than the target).
+  static constexpr int kTile = 16;
+  enum class Tile : uint8_t { Stale, Current, Waiting };
   bool mOwnBlending = true;
   std::vector<uint32_t> mPending;
-  Rect mPendingArea;
+  std::vector<Tile> mTiles;
+  int mTilesAcross = 0;
+  bool mAnyWaiting = false;
 };
 
 }  // namespace vantor

@@ -172,6 +172,25 @@ SDL_Texture* DDInterface::GetTexture(MemoryImage* image) {
   return copy->GetTexture();
 }
 
+std::unique_ptr<DDImage> DDInterface::CreateLayer(int width, int height) {
+  if (mRenderer == nullptr || width <= 0 || height <= 0) return nullptr;
+  std::lock_guard<std::recursive_mutex> guard(mLock);
+  SDL_Texture* texture =
+      SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (texture == nullptr) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(mRenderer);
+  SDL_SetRenderTarget(mRenderer, texture);
+  SDL_RenderSetClipRect(mRenderer, nullptr);
+  SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 0);
+  SDL_RenderClear(mRenderer);
+  SDL_SetRenderTarget(mRenderer, previous);
+  auto copy = std::make_unique<NativeTexture>(this, texture, width, height);
+  mTextures.insert(copy.get());
+  auto layer = std::make_unique<DDImage>(this);
+  layer->SetLayerTexture(std::move(copy), width, height);
+  return layer;
+}
+
 void DDInterface::RemoveImageData(MemoryImage* image) {
   if (image == nullptr) return;
   std::lock_guard<std::recursive_mutex> guard(mLock);

@@ -106,6 +106,9 @@ class DDInterface final {
   SDL_Texture* GetTexture(MemoryImage* image);
   // Drops the image's display copy.
   void RemoveImageData(MemoryImage* image);
+  // A clear width x height layer on this display (see DDImage); none when
+  // the renderer cannot make one. Main thread only.
+  std::unique_ptr<DDImage> CreateLayer(int width, int height);
 
   // The software cursor: drawn on top of the back buffer at every present,
   // never into it. SetCursorImage (none removes it) returns whether anything

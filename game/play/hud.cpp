@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "engine/font/image_font.h"
+#include "engine/graphics/dd_image.h"
+#include "engine/graphics/dd_interface.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/memory_image.h"
@@ -241,24 +243,48 @@ void CHud::DrawPictures(vantor::Graphics* g, const std::vector<CHudPicture>& pic
 
 void CHud::DrawStillField(vantor::Graphics* g, const CHudValues& values) {
   const std::vector<CHudPicture> pictures = FieldPictures(values, false);
-  const bool changing = mLevel.mBackground == kWaterBackground || values.mShake.mX != 0.0f ||
-                        values.mShake.mY != 0.0f || values.mSliding;
-  if (changing) {
+  // Pictures that moved since the last frame (the field shaking) will most
+  // likely move again by the next one: composing them would cost more than
+  // drawing them. Once they stand, wherever the last shake left them, they
+  // are composed once.
+  const bool moved = pictures != mLastFieldPictures;
+  mLastFieldPictures = pictures;
+  vantor::MemoryImage* layer = nullptr;
+  if (mLevel.mBackground != kWaterBackground && !values.mSliding && !moved) layer = StillFieldLayer(g);
+  if (layer == nullptr) {
     DrawPictures(g, pictures);
     return;
   }
-  if (!mStillField || pictures != mStillFieldPictures) {
-    if (!mStillField) {
-      mStillField = std::make_unique<vantor::MemoryImage>();
-      mStillField->Create(800, 600);
-    }
-    std::fill_n(mStillField->GetBits(), 800 * 600, 0u);
-    vantor::Graphics layer(mStillField.get());
-    DrawPictures(&layer, pictures);
-    mStillField->BitsChanged();
+  if (pictures != mStillFieldPictures) {
+    layer->ClearRect(layer->GetRect());
+    vantor::Graphics onLayer(layer);
+    DrawPictures(&onLayer, pictures);
+    if (dynamic_cast<vantor::DDImage*>(layer) == nullptr) layer->BitsChanged();
     mStillFieldPictures = pictures;
   }
-  g->DrawImage(mStillField.get(), 0, 0);
+  g->DrawImage(layer, 0, 0);
+}
+
+// On the display the layer is drawn by the display's renderer, so the
+// composed field is to the pixel what that renderer draws piece by piece;
+// elsewhere it is a picture in memory.
+vantor::MemoryImage* CHud::StillFieldLayer(vantor::Graphics* g) {
+  auto* screen = dynamic_cast<vantor::DDImage*>(g->mDestImage);
+  const bool onDisplay = screen != nullptr && screen->IsRenderTarget();
+  auto* held = dynamic_cast<vantor::DDImage*>(mStillField.get());
+  const bool usable = mStillField != nullptr && (onDisplay ? held != nullptr && held->IsRenderTarget() &&
+                                                                 held->GetDisplay() == screen->GetDisplay()
+                                                           : held == nullptr);
+  if (usable) return mStillField.get();
+  // Made anew, or again after the display let its textures go.
+  mStillFieldPictures.clear();
+  if (onDisplay) {
+    mStillField = screen->GetDisplay()->CreateLayer(800, 600);
+  } else {
+    mStillField = std::make_unique<vantor::MemoryImage>();
+    mStillField->Create(800, 600);
+  }
+  return mStillField.get();
 }
 
 void CHud::DrawTexts(vantor::Graphics* g, const std::vector<CHudText>& texts) const {

@@ -115,8 +115,9 @@ class CHud final {
   void DrawPictures(vantor::Graphics* g, const std::vector<CHudPicture>& pictures) const;
   // The still field (background and frame pieces) as one picture, composed
   // again only when something in it has changed: a frame in play then costs
-  // one copy for all of it. Drawn piece by piece while the frame shakes and
-  // under the animated water, which change every frame.
+  // one copy for all of it. Drawn piece by piece in a frame where the pieces
+  // moved (the field shaking) and over the animated water, which change
+  // every frame.
   void DrawStillField(vantor::Graphics* g, const CHudValues& values);
   void DrawTexts(vantor::Graphics* g, const std::vector<CHudText>& texts) const;
   // The texts and the side animations of the still picture.
@@ -131,6 +132,8 @@ class CHud final {
   void AddNumber(std::vector<CHudText>& texts, const CHudValues& values, std::wstring text, CGameFont font,
                  FieldPoint at, CHudAlign align, CHudPanel panel) const;
   vantor::Image* WaterTile(int frame) const;
+  // The picture the still field is composed in, made when first needed.
+  vantor::MemoryImage* StillFieldLayer(vantor::Graphics* g);
 
   CGameServices& mServices;
   CHudLevel mLevel;
@@ -140,6 +143,7 @@ class CHud final {
   mutable CFrameSequence mWater;  // loaded on the first frame that shows it
   std::unique_ptr<vantor::MemoryImage> mStillField;
   std::vector<CHudPicture> mStillFieldPictures;  // what it shows
+  std::vector<CHudPicture> mLastFieldPictures;   // the still field of the last frame
 };
 
 }  // namespace zorvik

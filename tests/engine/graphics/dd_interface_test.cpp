@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/native_texture.h"
 #include "tests/support/image_helpers.h"
@@ -143,6 +147,42 @@ TEST(DDInterface, BackBufferDrawnOntoItselfReadsASnapshot) {
   g.DrawImage(display.GetScreen(), 2, 0, Rect(0, 0, 2, 1));
   const uint32_t* bits = display.GetScreen()->GetBits();
   for (int x = 0; x < 4; ++x) EXPECT_EQ(bits[x], 0xFF0000FFu) << x;
+}
+
+// A picture composed on a layer and drawn as one is to the pixel what the
+// renderer draws piece by piece, at fractional places too; a layer whose
+// texture the display let go draws nothing and says so.
+TEST(DDInterface, ALayerShowsWhatItsPiecesWouldAndEndsWithTheDisplaysTextures) {
+  constexpr int kW = 40, kH = 30;
+  MemoryImage background, piece;
+  std::vector<uint32_t> bits(kW * kH);
+  for (size_t i = 0; i < bits.size(); ++i) bits[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
+  background.SetBits(bits.data(), kW, kH, true);
+  for (size_t i = 0; i < bits.size(); ++i) bits[i] = uint32_t(i * 40503u) << 24 | uint32_t(i * 977u);
+  piece.SetBits(bits.data(), 17, 13, true);
+  auto draw = [&](Graphics& g) {
+    g.DrawImage(&background, 0, 0);
+    g.DrawImageF(&piece, 5.7f, -2.3f);
+    g.DrawImageF(&piece, 20.2f, 9.9f, Rect(3, 2, 10, 8));
+  };
+  zorvik_test::SoftwareDisplay direct(kW, kH), layered(kW, kH);
+  ASSERT_TRUE(direct.IsReady() && layered.IsReady());
+  Graphics onDirect(direct.GetScreen());
+  draw(onDirect);
+  std::unique_ptr<DDImage> layer = layered.GetDisplay().CreateLayer(kW, kH);
+  ASSERT_NE(layer, nullptr);
+  ASSERT_TRUE(layer->IsRenderTarget());
+  Graphics onLayer(layer.get());
+  draw(onLayer);
+  Graphics onScreen(layered.GetScreen());
+  onScreen.DrawImage(layer.get(), 0, 0);
+  const uint32_t* want = direct.GetScreen()->GetBits();
+  const uint32_t* got = layered.GetScreen()->GetBits();
+  EXPECT_TRUE(std::equal(want, want + kW * kH, got));
+
+  layered.GetDisplay().Cleanup();
+  EXPECT_FALSE(layer->IsRenderTarget());
+  EXPECT_EQ(layer->GetTargetTexture(), nullptr);
 }
 
 TEST(Color, PackedZeroAlphaIsOpaqueAndFourComponentsMayBeTransparent) {

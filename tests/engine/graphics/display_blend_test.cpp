@@ -42,7 +42,8 @@ std::vector<uint32_t> ReadScreen(DDImage* screen) {
 
 // A scene of many copies: tinted, translucent and additive, untinted ones the
 // renderer keeps, fractional and negative corners, partly off the image and
-// clipped, with fills between them, all from one seed.
+// clipped, with fills and the renderer's turned, stretched and mirrored
+// copies between them, all from one seed.
 void DrawScene(DDImage* screen, uint32_t seed) {
   std::mt19937 random(seed);
   auto background = RandomImage(random, kWidth, kHeight, false);
@@ -65,13 +66,28 @@ void DrawScene(DDImage* screen, uint32_t seed) {
       step.SetClipRect(int(random() % kWidth) - 20, int(random() % kHeight) - 20, 60, 50);
     const float x = float(int(random() % (kWidth + 60)) - 40) + float(random() % 8) / 8.0f;
     const float y = float(int(random() % (kHeight + 60)) - 40) + float(random() % 8) / 8.0f;
-    switch (random() % 8) {
+    switch (random() % 16) {
       case 0:
         step.SetColor(Color(int(random() % 256), 40, 200, int(random() % 256)));
         step.FillRect(int(x), int(y), 30, 20);
         break;
       case 1:
         step.DrawImage(sprite, int(x), int(y), Rect(0, 0, (sprite->mWidth + 1) / 2, sprite->mHeight));
+        break;
+      // The renderer's own turned, stretched and mirrored copies, which
+      // reach past the picture's rectangle or beyond its size.
+      case 2:
+        step.DrawImageRotatedF(sprite, x, y, double(random() % 628) / 100.0);
+        break;
+      case 3:
+        step.DrawImage(sprite, int(x), int(y), sprite->mWidth * 2 + 3, sprite->mHeight + 5);
+        break;
+      case 4:
+        step.DrawImageMirror(sprite, int(x), int(y));
+        break;
+      case 5:
+        // Far larger than the screen: two triangles.
+        step.DrawImage(sprite, int(x) - 200, int(y) - 150, 420, 330);
         break;
       default:
         step.DrawImageF(sprite, x, y);

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
+#include "engine/graphics/dd_image.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/memory_image.h"
 #include "game/play/game_board.h"
 #include "game/services/game_services.h"
+#include "tests/support/fake_game_services.h"
 #include "tests/support/game_board_fixture.h"
+#include "tests/support/sdl_software_display.h"
 
 namespace zorvik {
 namespace {
@@ -331,6 +335,39 @@ TEST_F(HudTest, EveryBallLeavesFromTheMiddleOfATube) {
     for (size_t i = 0; i < board.GetTubes().size(); ++i) {
       EXPECT_FLOAT_EQ(board.GetTubes()[i].GetX() + TUBE_WIDTH / 2, board.GetDropPoints()[i].mX);
     }
+  }
+}
+
+// The still field drawn from its composed layer on the display is to the
+// pixel the field drawn piece by piece, frame after frame, as the shake
+// moves the pieces, leaves them standing, moves them and lets them stand
+// again elsewhere: a layer left showing an earlier place is the fault.
+TEST(HudStillField, TheComposedFieldIsTheFieldDrawnPieceByPiece) {
+  zorvik_test::FakeGameServices services;
+  CHud hud(services, CHudLevel{});
+  CHudValues values;
+  uint32_t seed = 1;
+  for (const CHudPicture& picture : hud.FieldPictures(values, false)) {
+    vantor::MemoryImage* image = services.AddImage(picture.mPath, 800, 600);
+    uint32_t* bits = image->GetBits();
+    // An opaque background; pieces of every opacity.
+    const uint32_t solid = picture.mPanel == CHudPanel::Background ? 0xFF000000u : 0u;
+    for (int i = 0; i < 800 * 600; ++i) bits[i] = (seed = seed * 1664525u + 1013904223u) | solid;
+    image->BitsChanged();
+  }
+  zorvik_test::SoftwareDisplay composed(800, 600), direct(800, 600);
+  ASSERT_TRUE(composed.IsReady() && direct.IsReady());
+  const CMotionPoint shakes[] = {{0.0f, 0.0f}, {0.0f, 0.0f},  {3.4f, -2.2f}, {-1.7f, 4.9f}, {-1.7f, 4.9f},
+                                 {-1.7f, 4.9f}, {0.5f, 0.5f}, {0.0f, 0.0f},  {0.0f, 0.0f}};
+  for (size_t frame = 0; frame < std::size(shakes); ++frame) {
+    values.mShake = shakes[frame];
+    vantor::Graphics g(composed.GetScreen());
+    hud.DrawStillField(&g, values);
+    vantor::Graphics d(direct.GetScreen());
+    hud.DrawPictures(&d, hud.FieldPictures(values, false));
+    const uint32_t* want = direct.GetScreen()->GetBits();
+    const uint32_t* got = composed.GetScreen()->GetBits();
+    ASSERT_TRUE(std::equal(want, want + 800 * 600, got)) << "frame " << frame;
   }
 }
 
