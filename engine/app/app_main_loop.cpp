@@ -15,6 +15,11 @@ namespace {
 // The backlog never exceeds this: after a stall the game runs fast for at most 200 ms worth of ticks.
 constexpr double MAX_PENDING_UPDATES_MS = 200.0;
 
+// A screen that stood still this many ticks after the last window message may rest.
+constexpr int QUIET_TICKS_BEFORE_REST = 10;
+// The longest rest: a still screen is still presented once a second.
+constexpr int MAX_REST_MS = 1000;
+
 // Wrap-safe "a is at or after b" for 32-bit millisecond ticks.
 bool TickReached(uint32_t a, uint32_t b) {
   return int32_t(a - b) >= 0;
@@ -112,6 +117,9 @@ bool VantorAppBase::ProcessTiming(bool allowSleep) {
       mNonDrawCount = 0;
       if (mHasPendingDraw) {
         DrawFrame();
+      } else if (ShouldRest()) {
+        if (!allowSleep) return false;
+        Rest();
       } else {
         int sleep = int(frameTime - mPendingUpdatesAcc);
         if (sleep >= 1) {
@@ -138,6 +146,25 @@ bool VantorAppBase::ProcessTiming(bool allowSleep) {
   return true;
 }
 
+bool VantorAppBase::ShouldRest() {
+  if (!mLoaded || mYieldMainThread || mQuietTicks < QUIET_TICKS_BEFORE_REST || !mDeferredMessages.empty())
+    return false;
+  if (mMusicInterface != nullptr && mMusicInterface->NeedsTicks()) return false;
+  return CanRest();
+}
+
+// Waits for the window system rather than ticking. Nothing moved in the
+// quiet ticks and nothing would without input, so the time rested is not
+// caught up afterwards: ticks go on from where they stood, as after a modal
+// system loop.
+void VantorAppBase::Rest() {
+  mRestCount++;
+  mPlatformWindow->WaitMessage(MAX_REST_MS, *mClock);
+  ResetTiming();
+  // The frame that follows presents the unchanged screen when a second has passed.
+  mHasPendingDraw = true;
+}
+
 bool VantorAppBase::RunUpdateTick() {
   if (mLoadingThreadCompleted && !mLoaded) {
     mLoaded = true;
@@ -150,6 +177,7 @@ bool VantorAppBase::RunUpdateTick() {
 
 void VantorAppBase::UpdateTick() {
   mUpdateCount++;
+  mQuietTicks++;
   if (!mMinimized && mWidgetManager->UpdateWidgets()) mDirtyTickCount++;
   if (mMusicInterface != nullptr) mMusicInterface->Update();
   mSharedImages.ReleaseUnused();
@@ -167,6 +195,7 @@ bool VantorAppBase::DrawFrame() {
   mDrawing = true;
   bool drew = mWidgetManager->PaintScreen();
   mDrawing = false;
+  if (drew) mQuietTicks = 0;
 
   uint32_t now = mClock->GetTickMs();
   bool wanted = drew || uint32_t(now - mLastDrawTick) > 999 || mForceRedraw != drew;
@@ -221,7 +250,10 @@ void VantorAppBase::PresentScreen(const Rect* rect) {
 
 void VantorAppBase::PumpWindowMessages() {
   WindowMessage message;
-  while (!mShutdown && mPlatformWindow->PollMessage(message)) HandleWindowMessage(message);
+  while (!mShutdown && mPlatformWindow->PollMessage(message)) {
+    mQuietTicks = 0;
+    HandleWindowMessage(message);
+  }
   if (!mInitialized || mShutdown) return;
   // The frame timer of the main window.
   uint32_t now = mClock->GetTickMs();

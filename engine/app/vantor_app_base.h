@@ -125,6 +125,9 @@ class VantorAppBase : public ButtonListener, public DialogListener, public Widge
   bool mForceRedraw = false;
   bool mPaused = false;
   bool mSmoothUpdates = false;
+  // Ticks since the last window message or painted frame.
+  int mQuietTicks = 0;
+  int mRestCount = 0;
 
   VantorAppBase();
   ~VantorAppBase() override;
@@ -146,6 +149,11 @@ class VantorAppBase : public ButtonListener, public DialogListener, public Widge
   virtual void UpdateTick();
   virtual bool RunUpdateTick();
   virtual void RunSmoothUpdate(float fraction);
+  // Whether nothing the application shows moves without input, so that the
+  // loop may wait for the window system instead of ticking (while the window
+  // has no focus, say). The loop asks only after quiet ticks with no song
+  // fading or heard; no by default.
+  virtual bool CanRest() { return false; }
   virtual void CreateMainWindow();
   virtual void ApplyCursor();
   // Image-set walks over every MemoryImage alive.
@@ -305,6 +313,8 @@ class VantorAppBase : public ButtonListener, public DialogListener, public Widge
   };
 
   void UpdateTimeAccumulator();
+  bool ShouldRest();
+  void Rest();
   void PumpWindowMessages();
   void DeferMessage(const WindowMessage& message);
   void ProcessDeferredMessage(const WindowMessage& message);

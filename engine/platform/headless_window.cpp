@@ -40,6 +40,13 @@ bool HeadlessWindow::PollMessage(WindowMessage& out) {
   return true;
 }
 
+bool HeadlessWindow::WaitMessage(int ms, Clock& clock) {
+  mWaitCount++;
+  if (!mScript.empty()) return true;
+  clock.Sleep(ms);
+  return false;
+}
+
 void HeadlessWindow::Show(bool activate) {
   mShown = true;
 }

@@ -46,6 +46,9 @@ class HeadlessWindow final : public PlatformWindow {
   bool IsCreated() const override { return mRenderer != nullptr; }
   SDL_Renderer* GetRenderer() override { return mRenderer; }
   bool PollMessage(WindowMessage& out) override;
+  // Returns at once when a message is scripted, else lets the clock run.
+  bool WaitMessage(int ms, Clock& clock) override;
+  int GetWaitCount() const { return mWaitCount; }
   void Show(bool activate) override;
   void Hide() override { mShown = false; }
   void Raise() override { mShown = true; }
@@ -81,6 +84,7 @@ class HeadlessWindow final : public PlatformWindow {
   bool mCaptured = false;
   bool mFailNextCreate = false;
   int mCreateCount = 0;
+  int mWaitCount = 0;
   int mMaskCursorCount = 0;
   bool mImageCursors = false;
   int mImageCursorCount = 0;

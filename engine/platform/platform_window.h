@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/platform/clock.h"
 #include "engine/platform/window_message.h"
 #include "engine/util/rect.h"
 
@@ -53,6 +54,12 @@ class PlatformWindow {
 
   // The next pending message, if any. Never blocks.
   virtual bool PollMessage(WindowMessage& out) = 0;
+  // Blocks until a message is pending or `ms` of the clock have passed; true
+  // when one is pending. Without a way to wait on the window system it sleeps.
+  virtual bool WaitMessage(int ms, Clock& clock) {
+    clock.Sleep(ms);
+    return false;
+  }
 
   virtual void Show(bool activate) = 0;
   virtual void Hide() = 0;

@@ -102,6 +102,14 @@ bool SdlWindow::PollMessage(WindowMessage& out) {
   return true;
 }
 
+// The process sleeps in the window system's own wait (on its connection) until
+// an event comes; an event that makes no message still ends the wait early.
+bool SdlWindow::WaitMessage(int ms, Clock& clock) {
+  SDL_Event event;
+  if (mPending.empty() && SDL_WaitEventTimeout(&event, ms) == 1) Translate(event);
+  return !mPending.empty();
+}
+
 bool SdlWindow::IsOurs(Uint32 windowId) const {
   return mWindow != nullptr && windowId == SDL_GetWindowID(mWindow);
 }

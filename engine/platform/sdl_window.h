@@ -23,6 +23,7 @@ class SdlWindow final : public PlatformWindow {
   bool IsCreated() const override { return mWindow != nullptr; }
   SDL_Renderer* GetRenderer() override { return mRenderer; }
   bool PollMessage(WindowMessage& out) override;
+  bool WaitMessage(int ms, Clock& clock) override;
   void Show(bool activate) override;
   void Hide() override;
   void Raise() override;

@@ -41,6 +41,10 @@ class MusicInterface {
   // Once per application update tick: advances the fades and keeps the
   // streams decoded ahead of the mixer.
   virtual void Update();
+  // Whether `Update` has work on every tick: a song fading, or one playing
+  // where it is heard (it is decoded a tick at a time). A silent song may
+  // wait: it goes on where it stood once ticks come again.
+  virtual bool NeedsTicks() { return false; }
 };
 
 // The streaming player on the sound manager's mixer; the silent one when the

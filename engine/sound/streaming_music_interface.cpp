@@ -157,6 +157,14 @@ void StreamingMusicInterface::Update() {
   }
 }
 
+bool StreamingMusicInterface::NeedsTicks() {
+  for (auto& [id, song] : mMusicMap) {
+    if (song.mFadeState != FADE_NONE) return true;
+    if (song.mStream->IsPlaying() && mMasterMusicVolume * song.mVolume > 0.0) return true;
+  }
+  return false;
+}
+
 std::unique_ptr<MusicInterface> CreateStreamingMusicInterface(SoundManager& soundManager) {
   if (!soundManager.Initialized()) return std::make_unique<MusicInterface>();
   return std::make_unique<StreamingMusicInterface>(soundManager.GetMixer());

@@ -37,6 +37,7 @@ class StreamingMusicInterface final : public MusicInterface {
   bool IsPlaying(int songId) override;
   void SetVolume(double volume) override;
   void Update() override;
+  bool NeedsTicks() override;
 
   // The song's volume before the master music volume, for tests and fades.
   double GetSongVolume(int songId);

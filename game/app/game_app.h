@@ -41,6 +41,9 @@ class CGameApp final : public vantor::VantorAppBase, public CGameServices {
   void LoadingThreadBody() override;
   void OnLoadingComplete() override;
   void UpdateTick() override;
+  // Without the focus every screen of the game stands still (boards, result
+  // dialogs, the cursor animation, the slow-motion loop), so the loop may rest.
+  bool CanRest() override { return !mActive || mMinimized; }
   using vantor::VantorAppBase::SetCursor;
   void SetCursor(int kind) override;
   void SetCursor(CGameCursor kind) override { SetCursor(static_cast<int>(kind)); }

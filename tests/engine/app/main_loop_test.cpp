@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 
@@ -153,6 +154,68 @@ TEST_F(MainLoopTest, UnchangedScreenIsPresentedOnlyOncePerSecond) {
   mApp.RunFor(3000);
   EXPECT_NEAR(mApp.mDrawCount - before, 3, 1);
   mApp.GetWidgetManager()->AddChildWidget(&mTicker);
+}
+
+// An application whose screens say whether they may rest.
+class RestingApp final : public HeadlessApp {
+ public:
+  bool mMayRest = true;
+  bool CanRest() override { return mMayRest; }
+};
+
+TEST(MainLoopRest, OnlyAStillLoadedScreenThatMayRestStopsTicking) {
+  struct Case {
+    const char* mWhat;
+    bool mMayRest, mAnimated, mLoaded;
+    int mTicksPerSecond;
+  };
+  const Case cases[] = {
+      {"still, may rest", true, false, true, 0},
+      {"still, may not rest", false, false, true, 100},
+      {"animated", true, true, true, 100},
+      {"still while loading", true, false, false, 100},
+  };
+  for (const Case& c : cases) {
+    RestingApp app;
+    Ticker ticker;
+    ticker.SetBounds(0, 0, 800, 600);
+    app.Init();
+    if (c.mAnimated) app.GetWidgetManager()->AddChildWidget(&ticker);
+    app.mMayRest = c.mMayRest;
+    app.mLoaded = c.mLoaded;
+    app.RunFor(200);
+    int ticks = app.mUpdateCount, frames = app.mDrawCount;
+    app.RunFor(3000);
+    EXPECT_NEAR(app.mUpdateCount - ticks, 3 * c.mTicksPerSecond, 1) << c.mWhat;
+    // Resting or not, the screen is presented at least once a second.
+    EXPECT_GE(app.mDrawCount - frames, 2) << c.mWhat;
+    EXPECT_EQ(app.Window().GetWaitCount() > 0, c.mTicksPerSecond == 0) << c.mWhat;
+    if (c.mAnimated) app.GetWidgetManager()->RemoveChildWidget(&ticker);
+  }
+}
+
+TEST(MainLoopRest, AMessageEndsTheRestAndTheRestedTimeIsNotCaughtUp) {
+  RestingApp app;
+  app.Init();
+  app.mLoaded = true;
+  app.RunFor(1500);
+  const int waits = app.Window().GetWaitCount();
+  ASSERT_GT(waits, 0);
+  app.Window().Post(WindowMessage::At(MessageKind::MouseMove, 100, 100));
+  const int ticks = app.mUpdateCount;
+  const size_t start = app.mEvents.size();
+  const uint32_t woken = app.Time().GetTickMs();
+  app.RunFor(55);
+  // One tick every 10 ms from the message on, not a burst for the time rested.
+  EXPECT_EQ(app.mUpdateCount - ticks, 5);
+  const auto firstTick = std::find_if(app.mEvents.begin() + std::ptrdiff_t(start), app.mEvents.end(),
+                                      [](const HeadlessApp::Event& event) { return event.mKind == 'T'; });
+  ASSERT_NE(firstTick, app.mEvents.end());
+  EXPECT_EQ(firstTick->mTime, woken + 10);
+  // Quiet ticks again, then it rests once more.
+  app.RunFor(1000);
+  EXPECT_GT(app.Window().GetWaitCount(), waits);
+  EXPECT_LT(app.mUpdateCount - ticks, 20);
 }
 
 }  // namespace

@@ -157,6 +157,22 @@ TEST_F(StreamingMusic, TwoSongsPlayAtOnceAndMixTogether) {
   EXPECT_NEAR(Tick(), one, 300);
 }
 
+// The main loop may stop ticking only while no song fades or is heard.
+TEST_F(StreamingMusic, TicksAreNeededWhileASongFadesOrIsHeard) {
+  EXPECT_FALSE(mMusic.NeedsTicks()) << "loaded, not playing";
+  mMusic.PlayMusic(1, 0, false);
+  EXPECT_FALSE(mMusic.NeedsTicks()) << "playing without a volume";
+  mMusic.SetSongVolume(1, 1.0);
+  EXPECT_TRUE(mMusic.NeedsTicks()) << "heard";
+  mMusic.SetVolume(0.0);
+  EXPECT_FALSE(mMusic.NeedsTicks()) << "music volume 0 (muted)";
+  mMusic.FadeOut(1, true, 0.5);
+  EXPECT_TRUE(mMusic.NeedsTicks()) << "fading, though not heard";
+  Tick(3);
+  EXPECT_FALSE(mMusic.IsPlaying(1));
+  EXPECT_FALSE(mMusic.NeedsTicks()) << "faded out and stopped";
+}
+
 TEST_F(StreamingMusic, UnknownSongsAndBadFilesAreHarmless) {
   EXPECT_FALSE(mMusic.LoadMusic(3, "no/such/song.ogg"));
   EXPECT_FALSE(mMusic.LoadMusic(1, test::TestDataFile("sound").string()));
