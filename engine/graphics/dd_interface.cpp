@@ -169,6 +169,8 @@ SDL_Texture* DDInterface::GetTexture(MemoryImage* image) {
     SDL_UpdateTexture(copy->GetTexture(), nullptr, bits, image->mWidth * 4);
   }
   copy->mBitsVersion = image->mBitsChangedCount;
+  // The texture holds the pixels now; a purgeable picture need not hold them twice.
+  image->DropBitsHeldByTexture();
   return copy->GetTexture();
 }
 

@@ -9,6 +9,7 @@ std::unique_ptr<DDImage> MakeDisplayImage(DDInterface* display, const RawImage& 
   auto image = std::make_unique<DDImage>(display);
   image->SetBits(raw.mBits.data(), raw.mWidth, raw.mHeight, commitBits);
   image->mFilePath = path;
+  image->MarkBitsFromFile();
   return image;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/graphics/image_loader.h"
 #include "engine/graphics/image_set.h"
 #include "engine/graphics/native_texture.h"
 #include "engine/graphics/pixel_blend.h"
@@ -25,7 +26,9 @@ MemoryImage::MemoryImage(const MemoryImage& other)
       mForcedMode(other.mForcedMode),
       mIsVolatile(other.mIsVolatile),
       mPurgeBits(other.mPurgeBits),
-      mWantPal(other.mWantPal) {
+      mWantPal(other.mWantPal),
+      mFileBitsCount(other.CanReloadBits() ? mBitsChangedCount : -1),
+      mBitsDropped(other.mBitsDropped) {
   if (ImageSet* set = GetInstalledImageSet()) set->Add(this);
 }
 
@@ -54,6 +57,7 @@ void MemoryImage::SetBits(const uint32_t* bits, int width, int height, bool comm
 }
 
 uint32_t* MemoryImage::GetBits() {
+  if (mBitsDropped) ReloadBits();
   if (mBits.empty() && !mColorIndices.empty()) {
     mBits.resize(mColorIndices.size());
     for (size_t i = 0; i < mColorIndices.size(); ++i) mBits[i] = mColorTable[mColorIndices[i]];
@@ -123,6 +127,29 @@ void MemoryImage::PurgeBits() {
   if (mColorIndices.empty()) return;
   mBits.clear();
   mBits.shrink_to_fit();
+}
+
+void MemoryImage::DropBitsHeldByTexture() {
+  if (!mPurgeBits || mBitsDropped || mBits.empty() || !CanReloadBits()) return;
+  mBits.clear();
+  mBits.shrink_to_fit();
+  mAlphaRuns.clear();
+  mAlphaRuns.shrink_to_fit();
+  mBitsDropped = true;
+}
+
+// The same file decodes to the same pixels, so nothing derived from them
+// (the display copy, the flags) is stale: the change count stays.
+void MemoryImage::ReloadBits() {
+  mBitsDropped = false;
+  std::optional<RawImage> raw = LoadImage(mFilePath, true);
+  if (raw && raw->mWidth == mWidth && raw->mHeight == mHeight &&
+      raw->mBits.size() == size_t(mWidth) * size_t(mHeight)) {
+    mBits = std::move(raw->mBits);
+  } else {
+    // The file went away or changed: transparent pixels rather than none.
+    mBits.assign(size_t(mWidth) * size_t(mHeight), 0);
+  }
 }
 
 void MemoryImage::ReInit() {

@@ -54,6 +54,15 @@ class MemoryImage : public Image {
   bool Palletize();
   // Drops the in-memory pixels when they can be rebuilt.
   void PurgeBits();
+  // The pixels are those of the picture file at mFilePath, as decoded (until
+  // they next change).
+  void MarkBitsFromFile() { mFileBitsCount = mBitsChangedCount; }
+  bool CanReloadBits() const { return !mFilePath.empty() && mFileBitsCount == mBitsChangedCount; }
+  // For a purgeable image whose display copy now holds its pixels: drops them
+  // when the file can give them again. GetBits decodes them again for anyone
+  // who reads them later (and keeps them from then on).
+  void DropBitsHeldByTexture();
+  bool AreBitsDropped() const { return mBitsDropped; }
   // Palettises and purges when wanted (after the display was re-created).
   void ReInit();
   // Drops the display copy; it is made again on the next draw.
@@ -100,8 +109,12 @@ class MemoryImage : public Image {
                   const Color& color, int drawMode, bool smooth);
 
  private:
+  void ReloadBits();
+
   std::unique_ptr<NativeTexture> mNativeTexture;
   std::vector<uint16_t> mAlphaRuns;
+  int mFileBitsCount = -1;  // mBitsChangedCount when the pixels were the file's
+  bool mBitsDropped = false;
 };
 
 // The image behind a source pointer when it has pixels to draw from, else none.

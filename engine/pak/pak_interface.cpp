@@ -151,6 +151,10 @@ bool PakInterface::AddArchive(const std::string& path) {
   return true;
 }
 
+void PakInterface::ReleasePages() const {
+  for (const std::unique_ptr<MappedFile>& archive : mArchives) archive->ReleasePages();
+}
+
 std::vector<PakEntryInfo> PakInterface::ListArchivedFiles() const {
   std::vector<PakEntryInfo> list;
   for (const auto& [key, record] : mRecords) {

@@ -47,6 +47,12 @@ class PakInterface {
   // or normalises to nothing are skipped.
   bool AddArchive(const std::string& path);
 
+  // Hands the archives' pages read so far back to the system (after a pass
+  // over many files that will not be read again soon). Any thread, any time:
+  // a file read later, or being read meanwhile, reads its bytes from the
+  // archive file again.
+  void ReleasePages() const;
+
   // Every archived file (not the archives themselves) in name order.
   std::vector<PakEntryInfo> ListArchivedFiles() const;
 

@@ -22,6 +22,12 @@ std::unique_ptr<MappedFile> MappedFile::Open(const std::string& path) {
       new MappedFile(static_cast<const uint8_t*>(address), static_cast<size_t>(info.st_size)));
 }
 
+// The mapping is private and never written, so every page is the file's own
+// and dropping it loses nothing.
+void MappedFile::ReleasePages() const {
+  ::madvise(const_cast<uint8_t*>(mData), mSize, MADV_DONTNEED);
+}
+
 MappedFile::~MappedFile() {
   ::munmap(const_cast<uint8_t*>(mData), mSize);
 }

@@ -21,6 +21,9 @@ class MappedFile final {
 
   const uint8_t* Data() const { return mData; }
   size_t Size() const { return mSize; }
+  // Gives the pages read so far back to the system. The bytes stay where they
+  // are: the next look at them reads them from the file again.
+  void ReleasePages() const;
 
  private:
   MappedFile(const uint8_t* data, size_t size) : mData(data), mSize(size) {}

@@ -343,12 +343,19 @@ void CGameApp::FindArchivedPictures(std::vector<std::string>& pictures) {
 // Decoding is nearly all of the start-up: every core decodes, this thread
 // among them. The display copies are made later, on the main thread, when a
 // picture is first drawn.
+//
+// The archive's pages are handed back every so many pictures: each file is
+// read once, so the pages would otherwise sit in memory beside the pictures
+// decoded from them (the whole archive by the end).
 void CGameApp::PreloadPictures(const std::vector<std::string>& pictures, bool counted) {
+  constexpr size_t kPicturesPerRelease = 256;
+  vantor::PakInterface* pak = vantor::PakInterface::Instance();
   std::atomic<size_t> next{0};
   auto work = [&] {
     for (size_t i = next++; i < pictures.size() && !mShutdown; i = next++) {
       GetImage(pictures[i]);
       if (counted) ++mCompletedLoadingThreadTasks;
+      if (pak != nullptr && i % kPicturesPerRelease == kPicturesPerRelease - 1) pak->ReleasePages();
     }
   };
   const unsigned helpers = std::max(1u, std::thread::hardware_concurrency()) - 1;
@@ -356,6 +363,7 @@ void CGameApp::PreloadPictures(const std::vector<std::string>& pictures, bool co
   for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);
   work();
   for (std::thread& thread : threads) thread.join();
+  if (pak != nullptr) pak->ReleasePages();
 }
 
 void CGameApp::OnLoadingComplete() {

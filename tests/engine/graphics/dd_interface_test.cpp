@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/graphics/display_image_file.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/native_texture.h"
+#include "tests/support/image_files.h"
 #include "tests/support/image_helpers.h"
 #include "tests/support/sdl_software_display.h"
+#include "tests/support/temp_dir.h"
 
 namespace vantor {
 namespace {
@@ -121,6 +125,56 @@ TEST(DDInterface, DisplayCopyFollowsTheBitsAndCanBeRemoved) {
   EXPECT_EQ(bits[0], 0xFFFF0000u);
   EXPECT_EQ(bits[1], 0xFF0000FFu);
   EXPECT_EQ(bits[2], 0xFF0000FFu);
+}
+
+// A purgeable picture from a file leaves its pixels to its texture once it has
+// one, and decodes them again for whoever reads them later.
+TEST(DDInterface, APurgeablePictureFromAFileKeepsItsPixelsOnlyInItsTexture) {
+  zorvik_test::SoftwareDisplay display(6, 1);
+  ASSERT_TRUE(display.IsReady());
+  zorvik_test::TempDir dir;
+  zorvik_test::TestPixels pixels = zorvik_test::SolidPixels(2, 1, 0xFFFF0000);
+  pixels.bits[1] = 0xFF00FF00;
+  const std::string path = dir.Write("images/pair.png", zorvik_test::EncodePng(pixels));
+  std::unique_ptr<DDImage> image = LoadDisplayImage(&display.GetDisplay(), path, true);
+  ASSERT_NE(image, nullptr);
+  image->SetPurgeBits(true);
+  Graphics g(display.GetScreen());
+  g.DrawImage(image.get(), 0, 0);
+  EXPECT_TRUE(image->AreBitsDropped());
+  EXPECT_TRUE(image->mBits.empty());
+  const NativeTexture* texture = image->GetNativeTexture();
+  g.DrawImage(image.get(), 2, 0);  // from the texture alone
+
+  MemoryImage copy(*image);
+  ASSERT_NE(image->GetBits(), nullptr);
+  EXPECT_EQ(image->GetBits()[1], 0xFF00FF00u);
+  EXPECT_FALSE(image->AreBitsDropped());
+  EXPECT_EQ(copy.GetBits()[0], 0xFFFF0000u) << "a copy decodes the file too";
+  g.DrawImage(image.get(), 4, 0);
+  EXPECT_EQ(image->GetNativeTexture(), texture) << "the same pixels need no new texture";
+  EXPECT_FALSE(image->AreBitsDropped()) << "read once, the pixels stay";
+  const uint32_t* screen = display.GetScreen()->GetBits();
+  for (int x : {0, 2, 4}) {
+    EXPECT_EQ(screen[x], 0xFFFF0000u) << x;
+    EXPECT_EQ(screen[x + 1], 0xFF00FF00u) << x;
+  }
+
+  // Pixels that no file gives back stay beside the texture.
+  const std::pair<const char*, std::function<void(DDImage&)>> keeps[] = {
+      {"not purgeable", [](DDImage& i) { i.SetPurgeBits(false); }},
+      {"changed after loading", [](DDImage& i) { i.GetBits()[0] = 0xFF0000FF, i.BitsChanged(); }},
+      {"not from a file", [](DDImage& i) { i.mFilePath.clear(); }},
+  };
+  for (const auto& [what, change] : keeps) {
+    std::unique_ptr<DDImage> kept = LoadDisplayImage(&display.GetDisplay(), path, true);
+    kept->SetPurgeBits(true);
+    change(*kept);
+    g.DrawImage(kept.get(), 0, 0);
+    EXPECT_NE(kept->GetNativeTexture(), nullptr) << what;
+    EXPECT_FALSE(kept->AreBitsDropped()) << what;
+    EXPECT_FALSE(kept->mBits.empty()) << what;
+  }
 }
 
 TEST(DDInterface, WithoutAlphaPixelsAreEitherShownOrHidden) {

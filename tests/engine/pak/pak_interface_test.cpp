@@ -48,6 +48,24 @@ TEST_F(PakInterfaceTest, OneArchivedFileAnswersToEverySpellingOfItsName) {
   }
 }
 
+// Pages handed back are read from the file again: a file open across the
+// release and one opened after it read what the archive holds.
+TEST_F(PakInterfaceTest, ReleasedPagesAreReadAgainFromTheFile) {
+  const std::string big(20000, 'x');
+  ASSERT_TRUE(pak.AddArchive(WriteArchive(PakArchiveBuilder().Add("a.txt", "first").Add("big.bin", big))));
+  EXPECT_EQ(ReadAll(pak, "big.bin"), big);
+  PakFile* open = pak.OpenFile("a.txt", "rb");
+  ASSERT_NE(open, nullptr);
+  char head[3];
+  ASSERT_EQ(pak.ReadBytes(head, 1, 3, open), 3u);
+  pak.ReleasePages();
+  char rest[3] = {};
+  EXPECT_EQ(pak.ReadBytes(rest, 1, 3, open), 2u);
+  EXPECT_EQ(std::string(head, 3) + std::string(rest, 2), "first");
+  pak.CloseFile(open);
+  EXPECT_EQ(ReadAll(pak, "big.bin"), big);
+}
+
 TEST_F(PakInterfaceTest, LaterArchiveReplacesAnEntryOfTheSameName) {
   ASSERT_TRUE(
       pak.AddArchive(WriteArchive(PakArchiveBuilder().Add("a.txt", "old").Add("b.txt", "kept"), "1.pak")));
