@@ -69,16 +69,22 @@ def load_average():
 
 
 def wait_for_loading(pid, start, timeout=120.0):
-    """Seconds since launch at which the loading work ended: the last of the
-    game's own busy threads (not the main thread, not the renderer's) went,
-    and no other one started within two seconds (the game's own start decodes
-    on helper threads before the loading thread begins)."""
+    """Seconds since launch at which the loading work ended: the thread the
+    game names "loading" came and went. A game that names no threads: the
+    last of its own busy threads (not the main thread, not the renderer's)
+    went, and no other one started within two seconds (the game's own start
+    decodes on helper threads before the loading thread begins)."""
     busy = set()
     ended = None
+    loading_seen = False
     while time.monotonic() - start < timeout:
         alive = threads(pid)
+        if any(name == "loading" for name, _ in alive.values()):
+            loading_seen = True
+        elif loading_seen:
+            return time.monotonic() - start
         for tid, (name, cpu) in alive.items():
-            if tid != pid and not name.startswith("llvmpipe") and cpu >= 0.3:
+            if tid != pid and not name.startswith("llvmpipe") and name != "cursor" and cpu >= 0.3:
                 busy.add(tid)
         if busy and not any(tid in alive for tid in busy):
             ended = ended or time.monotonic()

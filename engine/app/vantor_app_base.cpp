@@ -12,6 +12,7 @@
 #include "engine/platform/browser_launch.h"
 #include "engine/platform/sdl_window.h"
 #include "engine/platform/settings_store.h"
+#include "engine/platform/thread_name.h"
 #include "engine/platform/user_folders.h"
 #include "engine/sound/music_interface.h"
 #include "engine/sound/sound_manager.h"
@@ -309,7 +310,10 @@ bool VantorAppBase::Is3DAccelerated() const {
 void VantorAppBase::Start() {
   if (mShutdown) return;
   mCursorThreadRunning = true;
-  mCursorThread = std::thread([this] { CursorThreadLoop(); });
+  mCursorThread = std::thread([this] {
+    NameThisThread("cursor");
+    CursorThreadLoop();
+  });
   if (mAutoStartLoadingThread) StartLoadingThread();
   mPlatformWindow->Show(true);
   mStartTick = mClock->GetTickMs();
@@ -327,6 +331,7 @@ void VantorAppBase::StartLoadingThread() {
   mYieldMainThread = true;
   mLoadingThreadStarted = true;
   mLoadingThread = std::thread([this] {
+    NameThisThread("loading");
     LoadingThreadBody();
     mLoadingThreadCompleted = true;
   });

@@ -4,19 +4,21 @@
 
 namespace vantor {
 
-std::unique_ptr<DDImage> MakeDisplayImage(DDInterface* display, const RawImage& raw, const std::string& path,
+std::unique_ptr<DDImage> MakeDisplayImage(DDInterface* display, RawImage&& raw, const std::string& path,
                                           bool commitBits) {
   auto image = std::make_unique<DDImage>(display);
-  image->SetBits(raw.mBits.data(), raw.mWidth, raw.mHeight, commitBits);
+  image->TakeBits(std::move(raw.mBits), raw.mWidth, raw.mHeight, commitBits);
   image->mFilePath = path;
   image->MarkBitsFromFile();
   return image;
 }
 
+// The decoded pixels become the image's own: a picture is never held twice,
+// not even for a moment.
 std::unique_ptr<DDImage> LoadDisplayImage(DDInterface* display, const std::string& path, bool commitBits) {
   std::optional<RawImage> raw = LoadImage(path, true);
   if (!raw || raw->mBits.size() != size_t(raw->mWidth) * size_t(raw->mHeight)) return nullptr;
-  return MakeDisplayImage(display, *raw, path, commitBits);
+  return MakeDisplayImage(display, std::move(*raw), path, commitBits);
 }
 
 }  // namespace vantor

@@ -10,9 +10,9 @@
 
 namespace vantor {
 
-// A display image of the raw picture's size with its pixels (committed when
-// asked) and the path it came from.
-std::unique_ptr<DDImage> MakeDisplayImage(DDInterface* display, const RawImage& raw, const std::string& path,
+// A display image of the raw picture's size with its pixels, taken over
+// (committed when asked), and the path it came from.
+std::unique_ptr<DDImage> MakeDisplayImage(DDInterface* display, RawImage&& raw, const std::string& path,
                                           bool commitBits);
 
 // Loads the file (with its alpha companion) into a display image; none when

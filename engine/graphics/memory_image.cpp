@@ -56,6 +56,24 @@ void MemoryImage::SetBits(const uint32_t* bits, int width, int height, bool comm
   if (commit) CommitBits();
 }
 
+void MemoryImage::TakeBits(std::vector<uint32_t>&& bits, int width, int height, bool commit) {
+  if (width <= 0 || height <= 0 || bits.size() != size_t(width) * size_t(height)) {
+    Create(width, height);
+  } else {
+    mWidth = width;
+    mHeight = height;
+    mColorTable.clear();
+    mColorIndices.clear();
+    mBits = std::move(bits);
+    if (!mForcedMode) {
+      mHasTrans = true;
+      mHasAlpha = false;
+    }
+    BitsChanged();
+  }
+  if (commit) CommitBits();
+}
+
 uint32_t* MemoryImage::GetBits() {
   if (mBitsDropped) ReloadBits();
   if (mBits.empty() && !mColorIndices.empty()) {

@@ -39,6 +39,8 @@ class MemoryImage : public Image {
   void Create(int width, int height);
   // Copies width x height pixels; commits them when asked.
   void SetBits(const uint32_t* bits, int width, int height, bool commit = true);
+  // Takes width x height pixels over (no copy); commits them when asked.
+  void TakeBits(std::vector<uint32_t>&& bits, int width, int height, bool commit = true);
   // The ARGB pixels, rebuilt from the palettised form or the display when needed;
   // none for an empty image. Call BitsChanged after writing to them.
   virtual uint32_t* GetBits();

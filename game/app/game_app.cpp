@@ -12,6 +12,7 @@
 #include "engine/graphics/dd_image.h"
 #include "engine/pak/pak_file.h"
 #include "engine/pak/pak_interface.h"
+#include "engine/platform/thread_name.h"
 #include "engine/sound/sound_instance.h"
 #include "engine/sound/sound_manager.h"
 #include "engine/widgets/widget_manager.h"
@@ -360,7 +361,12 @@ void CGameApp::PreloadPictures(const std::vector<std::string>& pictures, bool co
   };
   const unsigned helpers = std::max(1u, std::thread::hardware_concurrency()) - 1;
   std::vector<std::thread> threads;
-  for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);
+  for (unsigned i = 0; i < helpers; ++i) {
+    threads.emplace_back([&work] {
+      vantor::NameThisThread("decoding");
+      work();
+    });
+  }
   work();
   for (std::thread& thread : threads) thread.join();
   if (pak != nullptr) pak->ReleasePages();
