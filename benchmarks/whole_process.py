@@ -76,13 +76,15 @@ def wait_for_loading(pid, start, timeout=120.0):
     decodes on helper threads before the loading thread begins)."""
     busy = set()
     ended = None
-    loading_seen = False
+    loading = None
     while time.monotonic() - start < timeout:
+        if loading is not None:
+            if not os.path.exists(f"/proc/{pid}/task/{loading}"):
+                return time.monotonic() - start
+            time.sleep(0.02)
+            continue
         alive = threads(pid)
-        if any(name == "loading" for name, _ in alive.values()):
-            loading_seen = True
-        elif loading_seen:
-            return time.monotonic() - start
+        loading = next((tid for tid, (name, _) in alive.items() if name == "loading"), None)
         for tid, (name, cpu) in alive.items():
             if tid != pid and not name.startswith("llvmpipe") and name != "cursor" and cpu >= 0.3:
                 busy.add(tid)
@@ -168,15 +170,27 @@ def make_home(build):
 
 def single_thread_decode(build):
     """Seconds (wall, processor) one thread takes to decode every picture the
-    game preloads."""
+    game preloads, and the MiB those pictures hold decoded."""
     out = subprocess.run([f"{build}/benchmarks/bench_preload_decode", "--benchmark_format=csv"],
                          cwd=f"{build}/game", capture_output=True, text=True).stdout
+    header = None
     for line in out.splitlines():
+        if line.startswith("name,"):
+            header = line.split(",")
         if line.startswith('"DecodeEveryPreloadedPicture'):
             fields = line.split(",")
             scale = {"ns": 1e9, "us": 1e6, "ms": 1e3, "s": 1.0}[fields[4].strip('"')]
-            return float(fields[2]) / scale, float(fields[3]) / scale
+            mib = float(fields[header.index("decoded_MiB")]) if header and "decoded_MiB" in header else 0.0
+            return float(fields[2]) / scale, float(fields[3]) / scale, mib
     return None
+
+
+def decoded_sounds_mib(home):
+    """The sound effects the game decoded, as its decoded-sound cache holds them."""
+    total = 0
+    for folder, _, files in os.walk(f"{home}/data/Zorvik/cached"):
+        total += sum(os.path.getsize(os.path.join(folder, name)) for name in files)
+    return total / (1024 * 1024)
 
 
 def main():
@@ -241,11 +255,16 @@ def main():
         report("peak resident memory after every screen", status_kb(game.pid, "VmHWM") / 1024, "MiB")
     finally:
         game.end()
+        sounds = decoded_sounds_mib(home)
         shutil.rmtree(home, ignore_errors=True)
     decode = single_thread_decode(build)
     if decode is not None:
         report("one thread decoding every preloaded picture", decode[0], "s")
         report("  its processor time", decode[1], "s")
+        # Held: every preloaded picture and every decoded sound effect.
+        report("pictures held, decoded", decode[2], "MiB")
+        report("sound effects held, decoded", sounds, "MiB")
+        report("memory target: 1.25 x held + 50 MB", 1.25 * (decode[2] + sounds) + 50e6 / 2**20, "MiB")
     return 0
 
 

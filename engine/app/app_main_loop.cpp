@@ -5,6 +5,7 @@
 
 #include "engine/app/vantor_app_base.h"
 #include "engine/graphics/dd_interface.h"
+#include "engine/platform/free_memory.h"
 #include "engine/sound/music_interface.h"
 #include "engine/widgets/widget_manager.h"
 
@@ -19,6 +20,9 @@ constexpr double MAX_PENDING_UPDATES_MS = 200.0;
 constexpr int QUIET_TICKS_BEFORE_REST = 10;
 // The longest rest: a still screen is still presented once a second.
 constexpr int MAX_REST_MS = 1000;
+
+// Freed pixels are given back to the system once this many have gathered.
+constexpr size_t DROPPED_BYTES_BEFORE_TRIM = 4 << 20;
 
 // Wrap-safe "a is at or after b" for 32-bit millisecond ticks.
 bool TickReached(uint32_t a, uint32_t b) {
@@ -181,6 +185,12 @@ void VantorAppBase::UpdateTick() {
   if (!mMinimized && mWidgetManager->UpdateWidgets()) mDirtyTickCount++;
   if (mMusicInterface != nullptr) mMusicInterface->Update();
   mSharedImages.ReleaseUnused();
+  // Pictures that left their pixels to their textures freed them where the
+  // heap keeps them (much of it in the decoding threads' arenas).
+  if (mDisplay != nullptr && mDisplay->PeekDroppedBytes() >= DROPPED_BYTES_BEFORE_TRIM) {
+    mDisplay->TakeDroppedBytes();
+    ReturnFreeHeapPages();
+  }
 }
 
 void VantorAppBase::RunSmoothUpdate(float fraction) {

@@ -170,7 +170,7 @@ SDL_Texture* DDInterface::GetTexture(MemoryImage* image) {
   }
   copy->mBitsVersion = image->mBitsChangedCount;
   // The texture holds the pixels now; a purgeable picture need not hold them twice.
-  image->DropBitsHeldByTexture();
+  if (image->DropBitsHeldByTexture()) mDroppedBytes += size_t(image->mWidth) * size_t(image->mHeight) * 4;
   return copy->GetTexture();
 }
 

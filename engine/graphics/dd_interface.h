@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/graphics/dd_image.h"
 #include "engine/graphics/display_blend.h"
@@ -109,6 +110,9 @@ class DDInterface final {
   // A clear width x height layer on this display (see DDImage); none when
   // the renderer cannot make one. Main thread only.
   std::unique_ptr<DDImage> CreateLayer(int width, int height);
+  // Bytes of pixels that pictures left to their textures since the last take.
+  size_t PeekDroppedBytes() const { return mDroppedBytes; }
+  size_t TakeDroppedBytes() { return std::exchange(mDroppedBytes, 0); }
 
   // The software cursor: drawn on top of the back buffer at every present,
   // never into it. SetCursorImage (none removes it) returns whether anything
@@ -146,6 +150,7 @@ class DDInterface final {
   bool mBlendsHere = false;
   ScaleMode mScaleMode = ScaleMode::Fill;
   bool mAlphaDisabled = false;
+  size_t mDroppedBytes = 0;
   std::string mErrorText;
   std::recursive_mutex mOwnLock;
   std::recursive_mutex& mLock;

@@ -147,13 +147,14 @@ void MemoryImage::PurgeBits() {
   mBits.shrink_to_fit();
 }
 
-void MemoryImage::DropBitsHeldByTexture() {
-  if (!mPurgeBits || mBitsDropped || mBits.empty() || !CanReloadBits()) return;
+bool MemoryImage::DropBitsHeldByTexture() {
+  if (!mPurgeBits || mBitsDropped || mBits.empty() || !CanReloadBits()) return false;
   mBits.clear();
   mBits.shrink_to_fit();
   mAlphaRuns.clear();
   mAlphaRuns.shrink_to_fit();
   mBitsDropped = true;
+  return true;
 }
 
 // The same file decodes to the same pixels, so nothing derived from them

@@ -62,8 +62,8 @@ class MemoryImage : public Image {
   bool CanReloadBits() const { return !mFilePath.empty() && mFileBitsCount == mBitsChangedCount; }
   // For a purgeable image whose display copy now holds its pixels: drops them
   // when the file can give them again. GetBits decodes them again for anyone
-  // who reads them later (and keeps them from then on).
-  void DropBitsHeldByTexture();
+  // who reads them later (and keeps them from then on). True when dropped.
+  bool DropBitsHeldByTexture();
   bool AreBitsDropped() const { return mBitsDropped; }
   // Palettises and purges when wanted (after the display was re-created).
   void ReInit();

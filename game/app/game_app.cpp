@@ -12,6 +12,7 @@
 #include "engine/graphics/dd_image.h"
 #include "engine/pak/pak_file.h"
 #include "engine/pak/pak_interface.h"
+#include "engine/platform/free_memory.h"
 #include "engine/platform/thread_name.h"
 #include "engine/sound/sound_instance.h"
 #include "engine/sound/sound_manager.h"
@@ -309,6 +310,8 @@ void CGameApp::LoadingThreadBody() {
   FindArchivedPictures(pictures);
   mNumLoadingThreadTasks = static_cast<int>(pictures.size());
   PreloadPictures(pictures, true);
+  // The decoders' scratch memory, in the arenas of threads that have ended.
+  vantor::ReturnFreeHeapPages();
 }
 
 // A picture of the folder tree goes by its path without the extension.
