@@ -176,7 +176,7 @@ def single_thread_decode(build):
     header = None
     for line in out.splitlines():
         if line.startswith("name,"):
-            header = line.split(",")
+            header = [field.strip('"') for field in line.split(",")]
         if line.startswith('"DecodeEveryPreloadedPicture'):
             fields = line.split(",")
             scale = {"ns": 1e9, "us": 1e6, "ms": 1e3, "s": 1.0}[fields[4].strip('"')]
@@ -212,16 +212,18 @@ def main():
     game = Game(build, home)
     try:
         game.find_window()
-        report("launch to end of loading", wait_for_loading(game.pid, game.t0), "s")
+        loaded = wait_for_loading(game.pid, game.t0)
+        report("launch to end of loading", loaded, "s")
         report("  processor time used by then", process_cpu_seconds(game.pid), "s")
         time.sleep(1.0)
         report("peak resident memory after start-up", status_kb(game.pid, "VmHWM") / 1024, "MiB")
         shot(args.shots, "1-loaded")
         # The loading screen's continue button, once it shows after the logos
         # (clicks before that land on nothing, and on the menu they land
-        # beside its buttons); then the menu slides in.
+        # beside its buttons); then the menu slides in. On a busy machine
+        # loading can end after the logos: the button comes a while later.
         shot_taken = False
-        while time.monotonic() - game.t0 < 40.0:
+        while time.monotonic() - game.t0 < max(40.0, loaded + 20.0):
             if not shot_taken and time.monotonic() - game.t0 > 21.0:
                 shot(args.shots, "1-loading-screen")
                 shot_taken = True

@@ -4,12 +4,6 @@
 
 namespace vantor {
 
-// Large blocks (a picture's pixels) get pages of their own, given back the
-// moment they are freed: otherwise the heap would raise that bound after the
-// first large block it frees and keep such blocks in its arenas. Call once,
-// before the first thread starts.
-void KeepLargeBlocksOutOfTheHeap();
-
 // Gives every arena's free pages back to the system (a few milliseconds):
 // after much was freed, for instance on another thread's arena, which the
 // main thread's later allocations never reuse.
