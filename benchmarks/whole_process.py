@@ -28,6 +28,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
@@ -128,6 +129,9 @@ class Game:
         raise RuntimeError("no window")
 
     def click(self, x, y):
+        # The pointer comes from beside the spot: a button that began to listen
+        # under a resting pointer takes the click only after it moved.
+        subprocess.run(["xdotool", "mousemove", "--window", self.window, str(x), str(y - 8)])
         subprocess.run(["xdotool", "mousemove", "--window", self.window, str(x), str(y), "click", "1"])
 
     def move(self, x, y):
@@ -212,23 +216,34 @@ def main():
     game = Game(build, home)
     try:
         game.find_window()
-        loaded = wait_for_loading(game.pid, game.t0)
-        report("launch to end of loading", loaded, "s")
-        report("  processor time used by then", process_cpu_seconds(game.pid), "s")
-        time.sleep(1.0)
-        report("peak resident memory after start-up", status_kb(game.pid, "VmHWM") / 1024, "MiB")
-        shot(args.shots, "1-loaded")
+        # Start-up is measured beside the clicks: a click during the logos
+        # moves them on, as a player's would.
+        startup = {}
+
+        def measure_startup():
+            startup["loaded"] = wait_for_loading(game.pid, game.t0)
+            startup["cpu"] = process_cpu_seconds(game.pid)
+            time.sleep(1.0)
+            startup["memory"] = status_kb(game.pid, "VmHWM") / 1024
+            startup["load"] = load_average()
+
+        watcher = threading.Thread(target=measure_startup)
+        watcher.start()
         # The loading screen's continue button, once it shows after the logos
         # (clicks before that land on nothing, and on the menu they land
         # beside its buttons); then the menu slides in. On a busy machine
         # loading can end after the logos: the button comes a while later.
         shot_taken = False
-        while time.monotonic() - game.t0 < max(40.0, loaded + 20.0):
+        while watcher.is_alive() or time.monotonic() - game.t0 < max(40.0, startup["loaded"] + 10.0):
             if not shot_taken and time.monotonic() - game.t0 > 21.0:
                 shot(args.shots, "1-loading-screen")
                 shot_taken = True
             game.click(300, 500)
             time.sleep(1.0)
+        watcher.join()
+        report("launch to end of loading", startup["loaded"], "s")
+        report("  processor time used by then", startup["cpu"], "s")
+        report("peak resident memory after start-up", startup["memory"], "MiB")
         time.sleep(6.0)
         game.move(400, 420)
         shot(args.shots, "2-menu")
