@@ -529,9 +529,7 @@ void DDImage::BltTrianglesTex(Image* texture, const TriVertex (*vertices)[3], in
     top = std::min(top, v.position.y);
     bottom = std::max(bottom, v.position.y);
   }
-  const Rect reach(int(std::floor(left)) - 1, int(std::floor(top)) - 1, int(std::ceil(right - left)) + 3,
-                   int(std::ceil(bottom - top)) + 3);
-  SDL_Renderer* renderer = BeginDraw(clip, reach);
+  SDL_Renderer* renderer = BeginDraw(clip, ReachOf(SDL_FRect{left, top, right - left, bottom - top}, 0.0, nullptr));
   if (renderer == nullptr) return;
   SDL_RenderGeometry(renderer, sdlTexture, out.data(), int(out.size()), nullptr, 0);
 }
