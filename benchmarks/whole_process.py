@@ -17,6 +17,8 @@ drives it with xdotool and reads the process from /proc:
                animated world map
 
   DISPLAY=:83 benchmarks/whole_process.py [--build build] [--seconds 30] [--shots DIR]
+  DISPLAY=:83 benchmarks/whole_process.py --startup 3   # start-up alone, three times, each
+                                                        # beside a one-thread decode
 
 The machine's load average is printed with every figure: other work on the
 machine slows a run down but changes little of the processor time it uses.
@@ -69,7 +71,7 @@ def load_average():
         return f.read().split()[0]
 
 
-def wait_for_loading(pid, start, timeout=120.0):
+def wait_for_loading(pid, start, timeout=120.0, seen=None):
     """Seconds since launch at which the loading work ended: the thread the
     game names "loading" came and went. A game that names no threads: the
     last of its own busy threads (not the main thread, not the renderer's)
@@ -82,9 +84,13 @@ def wait_for_loading(pid, start, timeout=120.0):
         if loading is not None:
             if not os.path.exists(f"/proc/{pid}/task/{loading}"):
                 return time.monotonic() - start
+            if seen is not None:
+                seen.update(threads(pid))
             time.sleep(0.02)
             continue
         alive = threads(pid)
+        if seen is not None:
+            seen.update(alive)
         loading = next((tid for tid, (name, _) in alive.items() if name == "loading"), None)
         for tid, (name, cpu) in alive.items():
             if tid != pid and not name.startswith("llvmpipe") and name != "cursor" and cpu >= 0.3:
@@ -197,13 +203,49 @@ def decoded_sounds_mib(home):
     return total / (1024 * 1024)
 
 
+def thread_kind(name):
+    for kind in ("llvmpipe", "decoding", "loading", "cursor", "zorvik"):
+        if name.startswith(kind):
+            return "main" if kind == "zorvik" else kind
+    return "other"
+
+
+def startup_only(build, runs):
+    """Launch to the end of loading, again and again, each launch followed
+    by the one-thread decode, with the processor time of each kind of thread."""
+    for run in range(runs):
+        home = make_home(build)
+        game = Game(build, home)
+        try:
+            seen = {}
+            loaded = wait_for_loading(game.pid, game.t0, seen=seen)
+            cpu = process_cpu_seconds(game.pid)
+            load = load_average()
+        finally:
+            game.end()
+            shutil.rmtree(home, ignore_errors=True)
+        kinds = {}
+        for name, seconds in seen.values():
+            kinds[thread_kind(name)] = kinds.get(thread_kind(name), 0.0) + seconds
+        decode = single_thread_decode(build)
+        by_kind = ", ".join(f"{kind} {seconds:.2f}" for kind, seconds in sorted(kinds.items()))
+        print(f"run {run + 1}: loaded after {loaded:.2f} s, processor {cpu:.2f} s ({by_kind}) (load {load}); "
+              f"one-thread decode {decode[0]:.2f} s, processor {decode[1]:.2f} s (load {load_average()})",
+              flush=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default="build")
     parser.add_argument("--seconds", type=float, default=30.0)
     parser.add_argument("--shots", default="")
+    parser.add_argument("--startup", type=int, default=0, metavar="RUNS",
+                        help="measure only the start-up, this many times")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
+    if args.startup:
+        startup_only(build, args.startup)
+        return 0
     if args.shots:
         os.makedirs(args.shots, exist_ok=True)
     home = make_home(build)
