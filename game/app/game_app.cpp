@@ -197,6 +197,11 @@ void CGameApp::Init() {
   if (mShutdown) return;
   mMusic = CMusicChannels(GetMusicInterface());
 
+  // Decoding every picture is nearly all of the start-up: it begins at once,
+  // beside the fonts, sounds and cursors loaded here (the display it makes
+  // images for exists from the base's Init on).
+  if (mAutoStartLoadingThread) StartLoadingThread();
+
   LoadGameSettings(mSettings);
   LoadFonts();
   LoadTexts();
@@ -217,7 +222,6 @@ void CGameApp::Init() {
     if (GetSoundManager() != nullptr) GetSoundManager()->LoadSound(static_cast<int>(sample.mId), sample.mFile);
   }
   mSlowMotionLoop = MakeLoop(kSlowMotionLoop);
-  LoadFrameSequences();
   LoadCursors();
 
   if (vantor::Image* statistics = GetImage(kResultsPicture)) {
@@ -272,34 +276,27 @@ void CGameApp::LoadSamples() {
   for (int id = 19; id <= 28; ++id) sounds->LoadSound(id, "sounds/ice_damage_01");
 }
 
-// The shared sequences are some 450 pictures, decoded before the loading
-// thread starts: on every core, like the preload, before they are collected.
-void CGameApp::LoadFrameSequences() {
-  std::vector<std::string> frames;
-  for (const CSharedSequence& sequence : kFrameSequences) {
-    for (int frame = sequence.mFirst; frame <= sequence.mLast; ++frame)
-      frames.push_back(FormatFrame(sequence.mPattern, frame));
-  }
-  for (int frame = 1; frame <= kHammerFrameCount; ++frame) frames.push_back(FormatFrame(kHammerSpellCursor, frame));
-  PreloadPictures(frames, false);
-  for (const CSharedSequence& sequence : kFrameSequences) {
-    mFrameSequences[sequence.mPattern] =
-        LoadFrameSequence(*this, sequence.mPattern, sequence.mFirst, sequence.mLast);
-  }
-}
-
+// A shared sequence is gathered when it is first asked for, on the main
+// thread: by then the preload holds its pictures, so it is a matter of
+// looking them up (without the preload, as in the headless tools, they are
+// decoded then).
 const CFrameSequence& CGameApp::GetFrames(const std::string& pattern) {
   static const CFrameSequence kNone;
-  auto found = mFrameSequences.find(pattern);
-  return found == mFrameSequences.end() ? kNone : found->second;
+  if (auto found = mFrameSequences.find(pattern); found != mFrameSequences.end()) return found->second;
+  for (const CSharedSequence& sequence : kFrameSequences) {
+    if (pattern == sequence.mPattern) {
+      return mFrameSequences[pattern] = LoadFrameSequence(*this, pattern, sequence.mFirst, sequence.mLast);
+    }
+  }
+  return kNone;
 }
 
+// The hammer-spell cursor's other frames are gathered when it first turns.
 void CGameApp::LoadCursors() {
-  mHammerFrames = LoadFrameSequence(*this, kHammerSpellCursor, 1, kHammerFrameCount);
   for (int kind = 0; kind < static_cast<int>(std::size(kCursorImages)); ++kind) {
     if (kCursorImages[kind] != nullptr) SetCentredCursorImage(kind, GetImage(kCursorImages[kind]));
   }
-  SetCentredCursorImage(kHammerCursorKind, mHammerFrames.front());
+  SetCentredCursorImage(kHammerCursorKind, GetImage(FormatFrame(kHammerSpellCursor, 1)));
   SetCursor(CGameCursor::Pointer);
 }
 
@@ -309,7 +306,7 @@ void CGameApp::LoadingThreadBody() {
   FindFolderPictures("images", pictures);
   FindArchivedPictures(pictures);
   mNumLoadingThreadTasks = static_cast<int>(pictures.size());
-  PreloadPictures(pictures, true);
+  PreloadPictures(pictures);
   // The decoders' scratch memory, in the arenas of threads that have ended.
   vantor::ReturnFreeHeapPages();
 }
@@ -351,14 +348,14 @@ void CGameApp::FindArchivedPictures(std::vector<std::string>& pictures) {
 // The archive's pages are handed back every so many pictures: each file is
 // read once, so the pages would otherwise sit in memory beside the pictures
 // decoded from them (the whole archive by the end).
-void CGameApp::PreloadPictures(const std::vector<std::string>& pictures, bool counted) {
+void CGameApp::PreloadPictures(const std::vector<std::string>& pictures) {
   constexpr size_t kPicturesPerRelease = 256;
   vantor::PakInterface* pak = vantor::PakInterface::Instance();
   std::atomic<size_t> next{0};
   auto work = [&] {
     for (size_t i = next++; i < pictures.size() && !mShutdown; i = next++) {
       GetImage(pictures[i]);
-      if (counted) ++mCompletedLoadingThreadTasks;
+      ++mCompletedLoadingThreadTasks;
       if (pak != nullptr && i % kPicturesPerRelease == kPicturesPerRelease - 1) pak->ReleasePages();
     }
   };
@@ -393,7 +390,8 @@ void CGameApp::UpdateTick() {
 }
 
 void CGameApp::AdvanceHammerCursor() {
-  if (mCursorNum != kHammerCursorKind || mHammerFrames.empty()) return;
+  if (mCursorNum != kHammerCursorKind) return;
+  if (mHammerFrames.empty()) mHammerFrames = LoadFrameSequence(*this, kHammerSpellCursor, 1, kHammerFrameCount);
   const int before = static_cast<int>(mHammerFrame);
   mHammerFrame += kHammerFramesPerTick;
   if (mHammerFrame >= kHammerFrameCount) mHammerFrame -= kHammerFrameCount;

@@ -1,6 +1,6 @@
-// The game's application object: configures the engine for this game, loads
-// the shared fonts, texts, sounds, frame sequences and cursors, preloads the
-// picture tree, and switches between the full-screen boards. Every other part
+// The game's application object: configures the engine for this game,
+// preloads the picture tree while it loads the shared fonts, texts, sounds and
+// cursors, and switches between the full-screen boards. Every other part
 // of the game reaches its shared services through GetGameApp().
 #pragma once
 
@@ -116,15 +116,14 @@ class CGameApp final : public vantor::VantorAppBase, public CGameServices {
   void LoadTexts();
   void LoadFonts();
   void LoadSamples();
-  void LoadFrameSequences();
   void LoadCursors();
   std::unique_ptr<vantor::DDImage> LoadCachedImage(const std::string& path);
   std::unique_ptr<vantor::DDImage> LoadGreyImage(const std::string& path);
   void FindFolderPictures(const std::string& folder, std::vector<std::string>& pictures);
   void FindArchivedPictures(std::vector<std::string>& pictures);
-  // Decodes the pictures into the cache on every core; counted ones advance
-  // the loading progress.
-  void PreloadPictures(const std::vector<std::string>& pictures, bool counted);
+  // Decodes the pictures into the cache on every core, advancing the loading
+  // progress.
+  void PreloadPictures(const std::vector<std::string>& pictures);
   void AdvanceHammerCursor();
   void SetCentredCursorImage(int kind, vantor::Image* image);
   void UpdateSlowMotionLoop();
