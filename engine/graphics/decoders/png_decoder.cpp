@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/graphics/image_loader.h"
+#include "engine/platform/free_memory.h"
 
 namespace vantor {
 
@@ -127,6 +128,8 @@ std::optional<RawImage> DecodePng(std::span<const uint8_t> data) {
       RawImage raw;
       raw.mWidth = static_cast<int>(width);
       raw.mHeight = static_cast<int>(height);
+      raw.mBits.reserve(size_t{width} * height);
+      PreparePagesForWriting(raw.mBits.data(), size_t{width} * height * sizeof(uint32_t));
       raw.mBits.resize(size_t{width} * height);
       std::vector<png_bytep> rows(height);
       for (png_uint_32 y = 0; y < height; ++y) {
