@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "engine/graphics/graphics.h"
-#include "engine/graphics/image.h"
+#include "engine/graphics/memory_image.h"
 #include "engine/ui/button_widget.h"
 #include "game/effects/mesh_animation.h"
 #include "game/meta/screen_shade.h"
@@ -26,6 +26,13 @@ constexpr float kButtonFramesPerTick = 0.3f;  // 30 frames a second
 constexpr float kTitleX = 400.0f, kTitleY = 170.0f;
 constexpr int kBarTop = 473;
 constexpr int kButtonX = 192, kButtonY = 476;
+
+// Whether the picture hides everything beneath it when drawn at (0, 0).
+bool CoversScreen(const vantor::Image* picture, int width, int height) {
+  const auto* pixels = dynamic_cast<const vantor::MemoryImage*>(picture);
+  return pixels != nullptr && pixels->GetWidth() >= width && pixels->GetHeight() >= height && !pixels->mHasTrans &&
+         !pixels->mHasAlpha;
+}
 
 }  // namespace
 
@@ -74,7 +81,15 @@ void CLoadScreen::Update() {
   mDarkness = std::clamp(mDarkness, 0.0f, 255.0f);
   UpdateFlash();
   if (mSwitched) return;
-  if (!mShownOnce || !(Look() == mShownLook) || mTitle->LooksDifferent(0.5f)) MarkDirty();
+  if (!mShownOnce || !(Look() == mShownLook) || (!IsCovered() && mTitle->LooksDifferent(0.5f))) MarkDirty();
+}
+
+// While the logos come and go the screen beneath them is hidden, and the
+// loading runs on the processor the frames would take: only the logo and the
+// darkness over it are drawn, and only their changes ask for a frame.
+bool CLoadScreen::IsCovered() const {
+  if (int(mDarkness) >= 255) return true;
+  return mLogo < kLogoCount && CoversScreen(mServices.GetImage(kLogos[mLogo]), mWidth, mHeight);
 }
 
 // Each logo comes out of black, stays a moment and goes back into it.
@@ -146,6 +161,8 @@ CLoadScreen::CLook CLoadScreen::Look() const {
   CLook look;
   look.mDarkness = int(mDarkness);
   look.mLogo = mLogo;
+  look.mCovered = IsCovered();
+  if (look.mCovered) return look;
   look.mProgress = GetProgressWidth();
   look.mFlashAlpha = int(mFlashAlpha);
   look.mButtonFrame = int(mButtonFrame);
@@ -157,6 +174,8 @@ CLoadScreen::CLook CLoadScreen::Look() const {
 void CLoadScreen::Draw(vantor::Graphics* g) {
   mShownLook = Look();
   mShownOnce = true;
+  DeferOnTop(0);
+  if (mShownLook.mCovered) return;
   mTitle->MarkShown();
 
   char name[128];
@@ -195,7 +214,6 @@ void CLoadScreen::Draw(vantor::Graphics* g) {
     g->DrawImage(text, 0, 0);
     g->SetTintImages(false);
   }
-  DeferOnTop(0);
 }
 
 // Over the continue button too: the logos and the darkness cover everything.
@@ -204,7 +222,7 @@ void CLoadScreen::DrawOnTop(vantor::Graphics* g, int priority) {
     CBaseBoard::DrawOnTop(g, priority);
     return;
   }
-  if (mLogo < kLogoCount) {
+  if (mLogo < kLogoCount && int(mDarkness) < 255) {
     if (vantor::Image* logo = mServices.GetImage(kLogos[mLogo])) g->DrawImage(logo, 0, 0);
   }
   if (mDarkness > 0.0f) {

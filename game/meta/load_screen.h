@@ -52,13 +52,17 @@ class CLoadScreen final : public CBaseBoard {
 
  private:
   // What the screen shows, in the units it is drawn in; a frame is drawn
-  // when it changed or when the title moved by half a pixel.
+  // when it changed or when the title moved by half a pixel. Under a logo
+  // that covers the screen, or in full darkness, only the logo and the
+  // darkness count.
   struct CLook {
     int mDarkness = 0, mLogo = 0, mProgress = 0, mFlashAlpha = 0, mButtonFrame = 0, mTextAlpha = 0;
     bool mButtonShown = false;
+    bool mCovered = false;
     bool operator==(const CLook&) const = default;
   };
   CLook Look() const;
+  bool IsCovered() const;
   void UpdateLogos();
   void UpdateAfterLogos();
   void UpdateFlash();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/memory_image.h"
 #include "engine/ui/button_widget.h"
 #include "engine/widgets/widget_manager.h"
 #include "game/effects/screen_fade.h"
@@ -85,6 +87,35 @@ TEST_F(LoadScreenTest, AfterLoadingTheBarFlashesTheButtonComesAndItsClickLeadsTo
   EXPECT_EQ(mServices.mScreens, std::vector<std::string>{"data/levels/mainmenu.xml"});
   Tick(10);
   EXPECT_EQ(mServices.mScreens.size(), 1u);
+}
+
+// Under a logo that hides the whole screen the bar filling beneath asks for
+// no frame (the loading has the processor to itself); under one that lets
+// the screen show through, and once the logos are gone, it does.
+TEST_F(LoadScreenTest, TheBarFillingAsksForFramesOnlyWhereItCanBeSeen) {
+  const struct {
+    uint32_t logoPixel;
+    bool seen;
+  } cases[] = {{0xFF203040u, false}, {0x80203040u, true}};
+  for (const auto& c : cases) {
+    mServices.AddImage("images/logo/logo_1", 800, 600, c.logoPixel);
+    CLoadScreen screen("data/loadscreen.xml", mServices);
+    mManager.AddChildWidget(&screen);
+    screen.SetBounds(0, 0, 800, 600);
+    mServices.mPreloadProgress = 0.0;
+    while (screen.GetDarkness() > 0.0f) screen.Update();
+    vantor::MemoryImage canvas;
+    canvas.Create(800, 600);
+    vantor::Graphics g(&canvas);
+    screen.Draw(&g);
+    screen.mDirty = false;
+    screen.Update();
+    EXPECT_FALSE(screen.mDirty) << std::hex << c.logoPixel;  // nothing moved
+    mServices.mPreloadProgress = 0.5;
+    screen.Update();
+    EXPECT_EQ(screen.mDirty, c.seen) << std::hex << c.logoPixel;
+    mManager.RemoveChildWidget(&screen);
+  }
 }
 
 TEST_F(LoadScreenTest, TheBarFillsWithThePicturesPreloaded) {
