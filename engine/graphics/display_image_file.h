@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/graphics/dd_image.h"
+#include "engine/graphics/image_loader.h"
 #include "engine/util/raw_image.h"
 
 namespace vantor {
@@ -18,5 +19,8 @@ std::unique_ptr<DDImage> MakeDisplayImage(DDInterface* display, RawImage&& raw, 
 // Loads the file (with its alpha companion) into a display image; none when
 // nothing decodes.
 std::unique_ptr<DDImage> LoadDisplayImage(DDInterface* display, const std::string& path, bool commitBits);
+// The same from the files FindImageFiles (path, true) found.
+std::unique_ptr<DDImage> LoadDisplayImage(DDInterface* display, const std::string& path, const ImageFiles& files,
+                                          bool commitBits);
 
 }  // namespace vantor

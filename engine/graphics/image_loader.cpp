@@ -76,10 +76,10 @@ bool FileExists(const std::string& name) {
   return true;
 }
 
-// The first file of the path that exists, in its archive spelling; empty when none does.
+// The first file of the path that exists, as the path spells it; empty when none does.
 std::string FirstExistingFile(const std::string& path) {
   for (const Candidate& candidate : CandidateFiles(path)) {
-    if (FileExists(candidate.file)) return NormalisePakName(candidate.file);
+    if (FileExists(candidate.file)) return candidate.file;
   }
   return {};
 }
@@ -88,14 +88,10 @@ uint32_t BlueAsAlpha(uint32_t companionPixel) {
   return (companionPixel & 0xFFu) << 24;
 }
 
-}  // namespace
-
-std::optional<RawImage> LoadImage(const std::string& path, bool lookForAlpha) {
-  std::optional<RawImage> image = LoadWithoutCompanion(path);
-  if (!lookForAlpha) return image;
-  std::optional<RawImage> companion = LoadAlphaCompanion(path);
+// The companion's blue channel as the alpha of a main image of its size, or
+// alone as a white image's alpha.
+std::optional<RawImage> WithCompanion(std::optional<RawImage> image, std::optional<RawImage> companion) {
   if (!companion) return image;
-
   if (!image) {
     for (uint32_t& pixel : companion->mBits) pixel = BlueAsAlpha(pixel) | 0x00FFFFFFu;
     return companion;
@@ -108,17 +104,46 @@ std::optional<RawImage> LoadImage(const std::string& path, bool lookForAlpha) {
   return image;
 }
 
-std::string ImageSourceKey(const std::string& path, bool lookForAlpha) {
-  std::string main = FirstExistingFile(path);
-  std::string companion;
+}  // namespace
+
+std::optional<RawImage> LoadImage(const std::string& path, bool lookForAlpha) {
+  std::optional<RawImage> image = LoadWithoutCompanion(path);
+  if (!lookForAlpha) return image;
+  return WithCompanion(std::move(image), LoadAlphaCompanion(path));
+}
+
+ImageFiles FindImageFiles(const std::string& path, bool lookForAlpha) {
+  ImageFiles files;
+  files.mMain = FirstExistingFile(path);
   if (lookForAlpha) {
     for (const std::string& name : CompanionPaths(path)) {
-      companion = FirstExistingFile(name);
-      if (!companion.empty()) break;
+      files.mCompanion = FirstExistingFile(name);
+      if (!files.mCompanion.empty()) break;
     }
   }
-  if (main.empty() && companion.empty()) return {};
-  return main + "|" + companion;
+  return files;
+}
+
+// A found file names its format by its extension, so it is read and decoded
+// without another search.
+std::optional<RawImage> LoadImageFiles(const std::string& path, const ImageFiles& files, bool lookForAlpha) {
+  std::optional<RawImage> image;
+  if (!files.mMain.empty() && !(image = LoadWithoutCompanion(files.mMain))) return LoadImage(path, lookForAlpha);
+  if (!lookForAlpha) return image;
+  std::optional<RawImage> companion;
+  if (!files.mCompanion.empty() && !(companion = LoadWithoutCompanion(files.mCompanion))) {
+    return LoadImage(path, lookForAlpha);
+  }
+  return WithCompanion(std::move(image), std::move(companion));
+}
+
+std::string ImageSourceKey(const ImageFiles& files) {
+  if (files.IsEmpty()) return {};
+  return NormalisePakName(files.mMain) + "|" + NormalisePakName(files.mCompanion);
+}
+
+std::string ImageSourceKey(const std::string& path, bool lookForAlpha) {
+  return ImageSourceKey(FindImageFiles(path, lookForAlpha));
 }
 
 }  // namespace vantor

@@ -35,6 +35,25 @@ std::optional<RawImage> LoadImage(const std::string& path, bool lookForAlpha);
 // format, as LoadImage does). Empty when neither file exists.
 std::string ImageSourceKey(const std::string& path, bool lookForAlpha);
 
+// The files LoadImage (path, lookForAlpha) reads, looked for once: the main
+// picture and the alpha companion that exist first in its order, as the path
+// spells them (empty: none).
+struct ImageFiles {
+  std::string mMain;
+  std::string mCompanion;
+  bool IsEmpty() const { return mMain.empty() && mCompanion.empty(); }
+};
+ImageFiles FindImageFiles(const std::string& path, bool lookForAlpha);
+// ImageSourceKey of the files found.
+std::string ImageSourceKey(const ImageFiles& files);
+
+// LoadImage (path, lookForAlpha) for the files FindImageFiles found, without
+// asking again which files exist: every name that misses is a search of the
+// disk, and at start-up each picture's companion was missed twice. A found
+// file that does not decode leaves the choice to LoadImage, which goes on to
+// the next format.
+std::optional<RawImage> LoadImageFiles(const std::string& path, const ImageFiles& files, bool lookForAlpha);
+
 // The decoders behind LoadImage, from bytes in memory. Nothing for a file that
 // is truncated, corrupt, of a kind the decoder does not handle, or larger than
 // IsAcceptableImageSize allows.

@@ -10,6 +10,7 @@
 
 #include "engine/font/image_font.h"
 #include "engine/graphics/dd_image.h"
+#include "engine/graphics/display_image_file.h"
 #include "engine/pak/pak_file.h"
 #include "engine/pak/pak_interface.h"
 #include "engine/platform/free_memory.h"
@@ -145,8 +146,12 @@ CGameApp* GetGameApp() {
 }
 
 CGameApp::CGameApp()
-    : mImages([this](const std::string& path) { return LoadCachedImage(path); }),
-      mGreyImages([this](const std::string& path) { return LoadGreyImage(path); }) {
+    : mImages([this](const std::string& path, const vantor::ImageFiles& files) {
+        return LoadCachedImage(path, files);
+      }),
+      mGreyImages([this](const std::string& path, const vantor::ImageFiles& files) {
+        return LoadGreyImage(path, files);
+      }) {
   mProductName = "Zorvik";
   mRegistryKey = "Zorvik";
   mProductVersion = "1.0";
@@ -481,14 +486,15 @@ void CGameApp::ShowResultDialog(const CGameResult& result, CResultListener& list
   OpenDialog(MakeResultDialog(*this, result, listener));
 }
 
-std::unique_ptr<vantor::DDImage> CGameApp::LoadCachedImage(const std::string& path) {
-  std::unique_ptr<vantor::DDImage> image = LoadImageFile(path, true);
+std::unique_ptr<vantor::DDImage> CGameApp::LoadCachedImage(const std::string& path,
+                                                           const vantor::ImageFiles& files) {
+  std::unique_ptr<vantor::DDImage> image = vantor::LoadDisplayImage(GetDisplay(), path, files, true);
   if (image != nullptr) image->SetPurgeBits(true);
   return image;
 }
 
-std::unique_ptr<vantor::DDImage> CGameApp::LoadGreyImage(const std::string& path) {
-  std::unique_ptr<vantor::DDImage> image = LoadImageFile(path, true);
+std::unique_ptr<vantor::DDImage> CGameApp::LoadGreyImage(const std::string& path, const vantor::ImageFiles& files) {
+  std::unique_ptr<vantor::DDImage> image = vantor::LoadDisplayImage(GetDisplay(), path, files, true);
   if (image == nullptr) return nullptr;
   if (uint32_t* bits = image->GetBits()) {
     MakeGrey(bits, static_cast<size_t>(image->GetWidth()) * static_cast<size_t>(image->GetHeight()));

@@ -117,8 +117,8 @@ class CGameApp final : public vantor::VantorAppBase, public CGameServices {
   void LoadFonts();
   void LoadSamples();
   void LoadCursors();
-  std::unique_ptr<vantor::DDImage> LoadCachedImage(const std::string& path);
-  std::unique_ptr<vantor::DDImage> LoadGreyImage(const std::string& path);
+  std::unique_ptr<vantor::DDImage> LoadCachedImage(const std::string& path, const vantor::ImageFiles& files);
+  std::unique_ptr<vantor::DDImage> LoadGreyImage(const std::string& path, const vantor::ImageFiles& files);
   void FindFolderPictures(const std::string& folder, std::vector<std::string>& pictures);
   void FindArchivedPictures(std::vector<std::string>& pictures);
   // Decodes the pictures into the cache on every core, advancing the loading

@@ -16,7 +16,8 @@ vantor::Image* CPictureCache::Get(const std::string& path) {
   }
   // Asking the file system which files the name reaches costs a few look-ups,
   // once per new name; the names drawn every frame are found above.
-  const std::string key = vantor::ImageSourceKey(path, true);
+  const vantor::ImageFiles files = vantor::FindImageFiles(path, true);
+  const std::string key = vantor::ImageSourceKey(files);
   if (key.empty()) return nullptr;
   {
     std::lock_guard<std::mutex> lock(mLock);
@@ -25,7 +26,7 @@ vantor::Image* CPictureCache::Get(const std::string& path) {
       return held->second.get();
     }
   }
-  std::unique_ptr<vantor::DDImage> image = mLoader(path);
+  std::unique_ptr<vantor::DDImage> image = mLoader(path, files);
   if (image == nullptr) return nullptr;
   vantor::DDImage* kept;
   {

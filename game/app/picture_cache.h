@@ -1,8 +1,8 @@
 // The game's picture cache: every picture decoded and held once, whatever
 // name reaches it. A name with or without its extension, with either
 // separator, from the folder scan or from the archive's listing, is taken to
-// the files it would load (ImageSourceKey); names that load the same files
-// share one image. Which file wins when several exist is the loader's choice,
+// the files it would load (FindImageFiles, ImageSourceKey); names that load
+// the same files share one image, and the loader is handed the files found. Which file wins when several exist is the loader's choice,
 // as it always was: the cache only notices that two names arrive at it.
 //
 // Safe to use from several threads at once: decoding runs outside the lock,
@@ -17,6 +17,8 @@
 #include <mutex>
 #include <string>
 
+#include "engine/graphics/image_loader.h"
+
 namespace vantor {
 class DDImage;
 class Image;
@@ -26,9 +28,10 @@ namespace zorvik {
 
 class CPictureCache final {
  public:
-  // Makes the image for a name the cache does not hold yet; none when the
-  // file does not load.
-  using Loader = std::function<std::unique_ptr<vantor::DDImage>(const std::string& path)>;
+  // Makes the image for a name the cache does not hold yet from the files
+  // found for it; none when they do not load.
+  using Loader =
+      std::function<std::unique_ptr<vantor::DDImage>(const std::string& path, const vantor::ImageFiles& files)>;
 
   explicit CPictureCache(Loader loader);
   ~CPictureCache();

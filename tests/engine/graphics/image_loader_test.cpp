@@ -135,5 +135,42 @@ TEST_F(AlphaCompanion, CompanionOfAnotherSizeIsIgnored) {
   EXPECT_EQ(Load()->mBits, (std::vector<uint32_t>{0xFFFF0000, 0xFF00FF00}));
 }
 
+// Loading once the files were found gives what LoadImage gives, whichever
+// of them are there.
+TEST(LoadImageFiles, GiveWhatLoadImageGives) {
+  const struct {
+    bool main;
+    const char* companion;
+  } cases[] = {{true, "img/_x.png"}, {true, "img/x_.png"}, {false, "img/_x.png"}, {true, nullptr}, {false, nullptr}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    if (c.main) dir.Write("img/x.png", EncodePng({2, 1, {0xFFFF0000, 0xFF00FF00}}));
+    if (c.companion != nullptr) dir.Write(c.companion, EncodePng({2, 1, {0xFF000010, 0xFF0000C0}}));
+    const std::string path = dir.Path("img/x");
+    for (bool lookForAlpha : {true, false}) {
+      std::optional<RawImage> expected = LoadImage(path, lookForAlpha);
+      std::optional<RawImage> loaded = LoadImageFiles(path, FindImageFiles(path, lookForAlpha), lookForAlpha);
+      ASSERT_EQ(loaded.has_value(), expected.has_value()) << c.main << " " << (c.companion ? c.companion : "");
+      if (expected) {
+        EXPECT_EQ(loaded->mBits, expected->mBits);
+      }
+    }
+  }
+}
+
+// A found file that does not decode: LoadImage goes on to the next format,
+// and so does the load of the files found.
+TEST(LoadImageFiles, AFoundFileThatDoesNotDecodeLeavesTheChoiceToTheSearch) {
+  TempDir dir;
+  dir.Write("images/x.jpg", "not a picture");
+  dir.Write("images/x.png", FileOfWidth(".png", 3));
+  const std::string path = dir.Path("images/x");
+  const ImageFiles files = FindImageFiles(path, false);
+  EXPECT_EQ(files.mMain, path + ".jpg");
+  std::optional<RawImage> image = LoadImageFiles(path, files, false);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->mWidth, 3);
+}
+
 }  // namespace
 }  // namespace vantor

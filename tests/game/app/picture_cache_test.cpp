@@ -45,9 +45,9 @@ class PictureCacheTest : public ::testing::Test {
   std::filesystem::path mOldFolder;
   vantor::PakInterface mPak;
   int mLoads = 0;
-  CPictureCache mCache{[this](const std::string& path) {
+  CPictureCache mCache{[this](const std::string& path, const vantor::ImageFiles& files) {
     ++mLoads;
-    return vantor::LoadDisplayImage(nullptr, path, true);
+    return vantor::LoadDisplayImage(nullptr, path, files, true);
   }};
 };
 
