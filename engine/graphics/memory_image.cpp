@@ -9,6 +9,7 @@
 #include "engine/graphics/image_set.h"
 #include "engine/graphics/native_texture.h"
 #include "engine/graphics/pixel_blend.h"
+#include "engine/platform/free_memory.h"
 
 namespace vantor {
 
@@ -149,6 +150,7 @@ void MemoryImage::PurgeBits() {
 
 bool MemoryImage::DropBitsHeldByTexture() {
   if (!mPurgeBits || mBitsDropped || mBits.empty() || !CanReloadBits()) return false;
+  ReturnPagesBeforeFree(mBits.data(), mBits.capacity() * sizeof(uint32_t));
   mBits.clear();
   mBits.shrink_to_fit();
   mAlphaRuns.clear();

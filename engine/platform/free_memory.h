@@ -14,6 +14,13 @@ namespace vantor {
 // cannot, the pages come on first touch as before.
 void PreparePagesForWriting(void* start, size_t bytes);
 
+// Gives the whole pages inside a heap block back to the system just before
+// the block is freed (the heap's own bookkeeping at its start is left
+// alone): a picture's pixels freed on one thread otherwise wait in the arena
+// of the thread that decoded them, and a screen that makes the textures of
+// many pictures in one frame held both until the next trim.
+void ReturnPagesBeforeFree(void* start, size_t bytes);
+
 // Gives every arena's free pages back to the system (a few milliseconds):
 // after much was freed, for instance on another thread's arena, which the
 // main thread's later allocations never reuse.
