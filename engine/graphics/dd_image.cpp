@@ -190,6 +190,9 @@ bool DDImage::BlendCopyHere(Image* source, const SDL_FRect& dest, const Rect& sr
   // A layer's pixels live on the display: the renderer draws it from there.
   if (auto* layer = dynamic_cast<DDImage*>(src); layer != nullptr && layer->IsRenderTarget()) return false;
   if (dest.w != float(srcRect.mWidth) || dest.h != float(srcRect.mHeight)) return false;
+  // An opaque picture the renderer copies row by row at memory speed; only
+  // pictures with clear or partly clear pixels cost it more.
+  if (display_blend::IsPlain(modulation) && !src->mHasTrans && !src->mHasAlpha) return false;
   const uint32_t* bits = src->GetBits();
   if (bits == nullptr) return false;
   // Where the renderer would put it: its corner truncated toward zero.
@@ -198,10 +201,23 @@ bool DDImage::BlendCopyHere(Image* source, const SDL_FRect& dest, const Rect& sr
   if (area.IsEmpty()) return true;
   CoverPending(area);
   mTargetNewer = true;
-  const uint32_t* from =
-      bits + size_t(srcRect.mY + area.mY - y) * size_t(src->mWidth) + size_t(srcRect.mX + area.mX - x);
-  display_blend::BlendRows(&mPending[size_t(area.mY) * size_t(mWidth) + size_t(area.mX)], mWidth, from,
-                           src->mWidth, area.mWidth, area.mHeight, modulation);
+  const int fromX = srcRect.mX + area.mX - x, fromY = srcRect.mY + area.mY - y;
+  const uint32_t* from = bits + size_t(fromY) * size_t(src->mWidth) + size_t(fromX);
+  uint32_t* to = &mPending[size_t(area.mY) * size_t(mWidth) + size_t(area.mX)];
+  const MemoryImage::VisibleArea* visible = src->GetVisibleArea();
+  if (visible == nullptr) {
+    display_blend::BlendRows(to, mWidth, from, src->mWidth, area.mWidth, area.mHeight, modulation);
+    return true;
+  }
+  // Row by row, only from the row's first visible pixel to its last.
+  for (int row = 0; row < area.mHeight; ++row) {
+    const auto [first, last] = visible->mRows[size_t(fromY + row)];
+    const int begin = std::max(first - fromX, 0), end = std::min(last - fromX, area.mWidth);
+    if (begin >= end) continue;
+    display_blend::BlendRows(to + size_t(row) * size_t(mWidth) + size_t(begin), mWidth,
+                             from + size_t(row) * size_t(src->mWidth) + size_t(begin), src->mWidth, end - begin, 1,
+                             modulation);
+  }
   return true;
 }
 
@@ -402,19 +418,47 @@ void DDImage::CopyEx(Image* source, const SDL_FRect& dest, const Rect& srcRect, 
     DrawTexturedQuad(source, corners, srcRect, flip == SDL_FLIP_HORIZONTAL, clip, color, drawMode, smooth);
     return;
   }
-  if (angleDegrees == 0.0 && flip == SDL_FLIP_NONE &&
-      BlendCopyHere(source, dest, srcRect, clip, color, drawMode))
-    return;
+  const bool straight = angleDegrees == 0.0 && flip == SDL_FLIP_NONE;
+  SDL_FRect to = dest;
+  Rect from = srcRect;
+  if (straight && !TrimToVisible(source, to, from)) return;
+  if (straight && BlendCopyHere(source, to, from, clip, color, drawMode)) return;
   // The source first: reading this image back for a self-copy must not count as
   // the draw that follows.
-  SDL_Texture* texture = PrepareSource(source, srcRect, color, drawMode, smooth);
-  SDL_Renderer* renderer = texture != nullptr ? BeginDraw(clip, ReachOf(dest, angleDegrees, centre)) : nullptr;
+  SDL_Texture* texture = PrepareSource(source, from, color, drawMode, smooth);
+  SDL_Renderer* renderer = texture != nullptr ? BeginDraw(clip, ReachOf(to, angleDegrees, centre)) : nullptr;
   if (renderer == nullptr) return;
-  SDL_Rect src{srcRect.mX, srcRect.mY, srcRect.mWidth, srcRect.mHeight};
-  if (angleDegrees == 0.0 && flip == SDL_FLIP_NONE)
-    SDL_RenderCopyF(renderer, texture, &src, &dest);
+  SDL_Rect src{from.mX, from.mY, from.mWidth, from.mHeight};
+  if (straight)
+    SDL_RenderCopyF(renderer, texture, &src, &to);
   else
-    SDL_RenderCopyExF(renderer, texture, &src, &dest, angleDegrees, centre, flip);
+    SDL_RenderCopyExF(renderer, texture, &src, &to, angleDegrees, centre, flip);
+}
+
+// The software renderer puts an unscaled copy at its corner truncated toward
+// zero and leaves every pixel under a source pixel of alpha 0 as it was,
+// blended or added, tinted or not: the copy of the visible rectangle alone,
+// at the whole-pixel corner it lands on, changes the same pixels the same
+// way. Other renderers place fractional corners themselves, so they get the
+// copy as it was asked for.
+bool DDImage::TrimToVisible(Image* source, SDL_FRect& dest, Rect& srcRect) {
+  if (!mOwnBlending || !mDisplay->IsSoftwareRenderer() || dest.w != float(srcRect.mWidth) || dest.h != float(srcRect.mHeight))
+    return true;
+  auto* src = dynamic_cast<MemoryImage*>(source);
+  if (src == nullptr || src == this || !src->GetRect().ContainsRect(srcRect)) return true;
+  // A layer's pixels live on the display: reading them back costs more than it saves.
+  if (auto* layer = dynamic_cast<DDImage*>(src); layer != nullptr && layer->IsRenderTarget()) return true;
+  const MemoryImage::VisibleArea* visible = src->GetVisibleArea();
+  if (visible == nullptr) return true;
+  const Rect kept = visible->mBounds.Intersection(srcRect);
+  if (kept.IsEmpty()) return false;
+  if (kept.mX == srcRect.mX && kept.mY == srcRect.mY && kept.mWidth == srcRect.mWidth &&
+      kept.mHeight == srcRect.mHeight)
+    return true;
+  dest = SDL_FRect{float(int(dest.x) + kept.mX - srcRect.mX), float(int(dest.y) + kept.mY - srcRect.mY),
+                   float(kept.mWidth), float(kept.mHeight)};
+  srcRect = kept;
+  return true;
 }
 
 void DDImage::Blt(Image* source, int x, int y, const Rect& srcRect, const Color& color, int drawMode) {

@@ -57,8 +57,10 @@ class DDImage : public MemoryImage {
   // Puts pixels blended here back into the render target; cheap when none are
   // waiting. Every drawing and reading call does it first by itself.
   void FinishDrawing();
-  // Tinted and additive copies on a software renderer blended here (on by
-  // default); off, the renderer does them all, as a reference for tests.
+  // Tinted, additive and plain blended copies of pictures with clear parts
+  // on a software renderer blended here, and copies narrowed to what they can
+  // change (on by default); off, the renderer does them all as they were
+  // asked for, as a reference for tests.
   void SetOwnBlending(bool on);
 
   // A render target reads its pixels back from the display; writing them and
@@ -110,6 +112,9 @@ class DDImage : public MemoryImage {
   // it; false when the renderer is to draw it.
   bool BlendCopyHere(Image* source, const SDL_FRect& dest, const Rect& srcRect, const Rect& clip,
                      const Color& color, int drawMode);
+  // Narrows an unscaled upright copy to the source's visible rectangle where
+  // that changes no pixel; false when nothing of it is visible.
+  bool TrimToVisible(Image* source, SDL_FRect& dest, Rect& srcRect);
   // The tiles the area touches: [x0, x1) x [y0, y1).
   struct TileSpan {
     int x0, y0, x1, y1;

@@ -69,6 +69,7 @@ DDInterface::Result DDInterface::Init(SDL_Renderer* renderer, int width, int hei
   // build that blends otherwise does all its drawing itself.
   mBlendsHere = mSoftware && BlendsAlike({200, 120, 60, 170, false}) &&
                 BlendsAlike({200, 120, 60, 170, true}) && BlendsAlike({255, 255, 255, 255, true});
+  mBlendsPlainHere = mBlendsHere && BlendsAlike({255, 255, 255, 255, false});
   mRefreshRate = 60;
   SDL_Window* window = SDL_RenderGetWindow(renderer);
   SDL_DisplayMode mode;
@@ -78,7 +79,7 @@ DDInterface::Result DDInterface::Init(SDL_Renderer* renderer, int width, int hei
 }
 
 bool DDInterface::BlendsHere(const display_blend::Modulation& modulation) const {
-  return mBlendsHere && display_blend::IsHandled(modulation);
+  return mBlendsHere && (display_blend::IsHandled(modulation) || mBlendsPlainHere);
 }
 
 bool DDInterface::BlendsAlike(const display_blend::Modulation& modulation) {
@@ -169,6 +170,8 @@ SDL_Texture* DDInterface::GetTexture(MemoryImage* image) {
     SDL_UpdateTexture(copy->GetTexture(), nullptr, bits, image->mWidth * 4);
   }
   copy->mBitsVersion = image->mBitsChangedCount;
+  // Scanned while the pixels are at hand: copies skip the clear parts.
+  image->GetVisibleArea();
   // The texture holds the pixels now; a purgeable picture need not hold them twice.
   if (image->DropBitsHeldByTexture()) mDroppedBytes += size_t(image->mWidth) * size_t(image->mHeight) * 4;
   return copy->GetTexture();

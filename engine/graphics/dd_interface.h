@@ -91,8 +91,9 @@ class DDInterface final {
   bool Is3DAccelerated() const { return mIs3D; }
   // SDL's software renderer, on which the back buffer blends some copies itself.
   bool IsSoftwareRenderer() const { return mSoftware; }
-  // Whether the back buffer blends this copy itself: a tinted or additive copy
-  // on the software renderer, whose arithmetic was checked once against ours.
+  // Whether the back buffer blends this copy itself: a tinted, additive or
+  // plain blended copy on the software renderer, whose arithmetic for each
+  // was checked once against ours.
   bool BlendsHere(const display_blend::Modulation& modulation) const;
   void SetIs3DAccelerated(bool on) { mIs3D = on; }
   const std::string& GetErrorText() const { return mErrorText; }
@@ -148,6 +149,7 @@ class DDInterface final {
   bool mIs3D = false;
   bool mSoftware = false;
   bool mBlendsHere = false;
+  bool mBlendsPlainHere = false;  // plain blended copies as well
   ScaleMode mScaleMode = ScaleMode::Fill;
   bool mAlphaDisabled = false;
   size_t mDroppedBytes = 0;

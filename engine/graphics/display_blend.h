@@ -10,8 +10,10 @@
 //   (each product / 255, rounded down), the colour then times that alpha;
 //   normal:   dst = src + dst * (255 - alpha) / 255, the same for alpha;
 //   additive: dst = min(255, src + dst), alpha kept.
-// Plain untinted copies take another, already quick routine in that
-// renderer, whose rounding differs: those stay with the renderer.
+// Plain untinted blended copies take another routine in that renderer,
+// which shifts each product down on its own (a pixel of alpha 255 is copied):
+//   dst = (src * alpha) >> 8 + (dst * (255 - alpha)) >> 8, for the alpha
+//   channel (255 * alpha) >> 8 + (dst * (255 - alpha)) >> 8.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +28,11 @@ struct Modulation final {
 // Whether the renderer takes its general routine for this copy, which is
 // when blending here pays and gives the renderer's own result.
 bool IsHandled(const Modulation& modulation);
+// Whether it is a plain copy: untinted, blended (the renderer's other routine).
+bool IsPlain(const Modulation& modulation);
 
-// Blends width x height source pixels onto the destination; pitches in pixels.
+// Blends width x height source pixels onto the destination, by the general
+// or the plain arithmetic as the modulation asks; pitches in pixels.
 void BlendRows(uint32_t* dst, int dstPitch, const uint32_t* src, int srcPitch, int width, int height,
                const Modulation& modulation);
 

@@ -173,6 +173,31 @@ void MemoryImage::ReloadBits() {
   }
 }
 
+const MemoryImage::VisibleArea* MemoryImage::GetVisibleArea() {
+  if (mVisibleVersion == mBitsChangedCount) return &mVisible;
+  if (mBitsDropped) return nullptr;
+  const uint32_t* bits = GetBits();
+  if (bits == nullptr) return nullptr;
+  mVisible.mRows.assign(size_t(mHeight), {0, 0});
+  int left = mWidth, right = 0, top = mHeight, bottom = 0;
+  for (int y = 0; y < mHeight; ++y) {
+    const uint32_t* row = bits + size_t(y) * size_t(mWidth);
+    int first = 0;
+    while (first < mWidth && blend::Alpha(row[first]) == 0) ++first;
+    if (first == mWidth) continue;
+    int last = mWidth;
+    while (blend::Alpha(row[last - 1]) == 0) --last;
+    mVisible.mRows[size_t(y)] = {first, last};
+    left = std::min(left, first);
+    right = std::max(right, last);
+    top = std::min(top, y);
+    bottom = y + 1;
+  }
+  mVisible.mBounds = left < right ? Rect(left, top, right - left, bottom - top) : Rect();
+  mVisibleVersion = mBitsChangedCount;
+  return &mVisible;
+}
+
 void MemoryImage::ReInit() {
   if (mWantPal) Palletize();
   if (mPurgeBits) PurgeBits();

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/image.h"
@@ -80,6 +81,18 @@ class MemoryImage : public Image {
   // (transparent, partial, opaque), capped at 65535. Rebuilt after a change.
   const std::vector<uint16_t>& GetAlphaRuns();
 
+  // The pixels a blended or added copy can change anything with (alpha above
+  // 0): their bounding rectangle, and per row the columns [first, last) from
+  // the row's first such pixel to its last (equal when the row has none).
+  // Copies skip the rest, which would leave what they cover as it was.
+  struct VisibleArea {
+    Rect mBounds;
+    std::vector<std::pair<int, int>> mRows;
+  };
+  // Worked out from the bits and kept until they change; none when the bits
+  // are not held (dropped for the display copy) and were not scanned before.
+  const VisibleArea* GetVisibleArea();
+
   void FillRect(const Rect& rect, const Color& color, int drawMode) override;
   void DrawRect(const Rect& rect, const Color& color, int drawMode) override;
   void ClearRect(const Rect& rect) override;
@@ -115,6 +128,8 @@ class MemoryImage : public Image {
 
   std::unique_ptr<NativeTexture> mNativeTexture;
   std::vector<uint16_t> mAlphaRuns;
+  VisibleArea mVisible;
+  int mVisibleVersion = -1;  // mBitsChangedCount when mVisible was worked out
   int mFileBitsCount = -1;  // mBitsChangedCount when the pixels were the file's
   bool mBitsDropped = false;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -67,14 +69,30 @@ std::unique_ptr<vantor::MemoryImage> Resample(vantor::MemoryImage& texture, int 
 
 }  // namespace
 
+size_t CParticleSprites::KeyHash::operator()(const Key& key) const {
+  const auto [image, width, height, step] = key;
+  size_t hash = std::hash<const vantor::Image*>()(image);
+  for (const int part : {width, height, step}) hash = (hash ^ size_t(uint32_t(part))) * 0x100000001b3ull;
+  return hash;
+}
+
 CParticleSprites::CParticleSprites() = default;
 CParticleSprites::~CParticleSprites() = default;
 
 vantor::Image* CParticleSprites::Find(const Key& key, vantor::Image* texture) {
+  Recent& recent = mRecent[KeyHash()(key) % mRecent.size()];
+  if (recent.mSprite != nullptr && recent.mKey == key) return recent.mSprite;
+  recent.mKey = key;
+  recent.mSprite = FindOrMake(key, texture);
+  return recent.mSprite;
+}
+
+vantor::Image* CParticleSprites::FindOrMake(const Key& key, vantor::Image* texture) {
   if (auto found = mSprites.find(key); found != mSprites.end()) return found->second.get();
   auto* source = dynamic_cast<vantor::MemoryImage*>(texture);
   if (source == nullptr || source->mWidth <= 0 || source->mHeight <= 0) return nullptr;
   if (mSprites.size() >= kMaxSprites || mPixels >= kMaxPixels) {
+    mRecent.fill(Recent{});
     mSprites.clear();
     mPixels = 0;
   }

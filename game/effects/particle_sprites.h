@@ -9,9 +9,11 @@
 // as a plain tinted copy, which every renderer does quickly.
 #pragma once
 
-#include <map>
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 
 namespace vantor {
 class Image;
@@ -47,10 +49,22 @@ class CParticleSprites final {
 
  private:
   using Key = std::tuple<const vantor::Image*, int, int, int>;  // texture, width, height, turn step (-1 upright)
+  // Thousands of look-ups a busy frame: hashed, never walked in order.
+  struct KeyHash {
+    size_t operator()(const Key& key) const;
+  };
 
   vantor::Image* Find(const Key& key, vantor::Image* texture);
+  vantor::Image* FindOrMake(const Key& key, vantor::Image* texture);
 
-  std::map<Key, std::unique_ptr<vantor::MemoryImage>> mSprites;
+  std::unordered_map<Key, std::unique_ptr<vantor::MemoryImage>, KeyHash> mSprites;
+  // The sprites last found, by hash: a system's particles ask for a few sizes
+  // and turns over and over, and the table's nodes lie all over memory.
+  struct Recent {
+    Key mKey{nullptr, 0, 0, 0};
+    vantor::Image* mSprite = nullptr;
+  };
+  std::array<Recent, 256> mRecent{};
   size_t mPixels = 0;
 };
 

@@ -1,7 +1,8 @@
-// Tinted and additive copies that the back buffer blends itself on SDL's
-// software renderer come out the same to the bit as when that renderer
-// blends them, wherever they land, however they are clipped and whatever
-// the renderer draws between them.
+// Tinted, additive and plain copies that the back buffer blends itself on
+// SDL's software renderer, and copies narrowed to their pictures' visible
+// parts, come out the same to the bit as when that renderer draws them as
+// asked, wherever they land, however they are clipped and whatever the
+// renderer draws between them.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -21,13 +22,23 @@ namespace {
 constexpr int kWidth = 160;
 constexpr int kHeight = 120;
 
-std::unique_ptr<MemoryImage> RandomImage(std::mt19937& random, int width, int height, bool opaque) {
+// With a margin, a clear border of a few pixels round ragged rows, as
+// particles and effect frames have; solid pictures are wholly opaque.
+std::unique_ptr<MemoryImage> RandomImage(std::mt19937& random, int width, int height, bool opaque,
+                                         bool margin = false) {
   std::vector<uint32_t> bits(size_t(width) * size_t(height));
-  for (uint32_t& p : bits) {
-    p = random();
-    // Clear and solid pixels as well as every shade between.
-    if (random() % 4 == 0) p &= 0x00FFFFFFu;
-    if (opaque || random() % 4 == 0) p |= 0xFF000000u;
+  const bool solid = !opaque && !margin && random() % 5 == 0;
+  const int top = margin ? int(random() % 4) : 0, bottom = margin ? int(random() % 4) : 0;
+  for (int y = 0; y < height; ++y) {
+    const int left = margin ? int(random() % 6) : 0, right = margin ? int(random() % 6) : 0;
+    for (int x = 0; x < width; ++x) {
+      uint32_t& p = bits[size_t(y) * size_t(width) + size_t(x)];
+      p = random();
+      // Clear and solid pixels as well as every shade between.
+      if (random() % 4 == 0) p &= 0x00FFFFFFu;
+      if (opaque || solid || random() % 4 == 0) p |= 0xFF000000u;
+      if (y < top || y >= height - bottom || x < left || x >= width - right) p &= 0x00FFFFFFu;
+    }
   }
   auto image = std::make_unique<MemoryImage>();
   image->SetBits(bits.data(), width, height, true);
@@ -40,16 +51,16 @@ std::vector<uint32_t> ReadScreen(DDImage* screen) {
   return std::vector<uint32_t>(bits, bits + size_t(kWidth) * size_t(kHeight));
 }
 
-// A scene of many copies: tinted, translucent and additive, untinted ones the
-// renderer keeps, fractional and negative corners, partly off the image and
+// A scene of many copies: tinted, translucent, additive and plain, of
+// pictures with clear margins, solid ones, fractional and negative corners, partly off the image and
 // clipped, with fills and the renderer's turned, stretched and mirrored
 // copies between them, all from one seed.
 void DrawScene(DDImage* screen, uint32_t seed) {
   std::mt19937 random(seed);
   auto background = RandomImage(random, kWidth, kHeight, false);
   std::vector<std::unique_ptr<MemoryImage>> sprites;
-  for (int i = 0; i < 6; ++i)
-    sprites.push_back(RandomImage(random, 1 + int(random() % 37), 1 + int(random() % 29), false));
+  for (int i = 0; i < 8; ++i)
+    sprites.push_back(RandomImage(random, 1 + int(random() % 37), 1 + int(random() % 29), false, i % 2 == 1));
   Graphics g(screen);
   g.DrawImage(background.get(), 0, 0);
   for (int i = 0; i < 400; ++i) {
@@ -101,6 +112,7 @@ TEST(DisplayBlend, CopiesBlendedByTheBackBufferMatchTheRenderer) {
     zorvik_test::SoftwareDisplay own(kWidth, kHeight), renderer(kWidth, kHeight);
     ASSERT_TRUE(own.IsReady() && renderer.IsReady());
     ASSERT_TRUE(own.GetDisplay().BlendsHere({200, 120, 60, 170, true}));
+    ASSERT_TRUE(own.GetDisplay().BlendsHere({255, 255, 255, 255, false}));
     renderer.GetScreen()->SetOwnBlending(false);
     DrawScene(own.GetScreen(), seed);
     DrawScene(renderer.GetScreen(), seed);

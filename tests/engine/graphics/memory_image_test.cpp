@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "tests/support/image_helpers.h"
@@ -42,6 +44,32 @@ TEST(MemoryImage, BitsChangedCountsAndDropsStalePaletteAndRuns) {
   EXPECT_EQ(image->mBitsChangedCount, before + 1);
   EXPECT_EQ(image->GetAlphaRuns()[0], 1);  // rebuilt from the new pixels
   EXPECT_EQ(image->GetAlphaRuns()[2], 2);
+}
+
+TEST(MemoryImage, VisibleAreaBoundsThePixelsWithAlphaAndFollowsChanges) {
+  constexpr uint32_t c = 0x00FFFFFF, s = 0x01000000, o = 0xFF102030;  // clear, barely shown, opaque
+  // clang-format off
+  const std::vector<uint32_t> pixels = {
+      c, c, c, c, c,
+      c, c, s, c, c,
+      c, c, c, c, c,
+      c, o, c, s, c,
+  };
+  // clang-format on
+  MemoryImage image;
+  image.SetBits(pixels.data(), 5, 4, true);
+  const MemoryImage::VisibleArea* area = image.GetVisibleArea();
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->mBounds, Rect(1, 1, 3, 3));
+  const std::vector<std::pair<int, int>> rows = {{0, 0}, {2, 3}, {0, 0}, {1, 4}};
+  EXPECT_EQ(area->mRows, rows);
+
+  image.GetBits()[0] = o;
+  image.BitsChanged();
+  EXPECT_EQ(image.GetVisibleArea()->mBounds, Rect(0, 0, 4, 4));
+  std::fill(image.GetBits(), image.GetBits() + 20, c);
+  image.BitsChanged();
+  EXPECT_TRUE(image.GetVisibleArea()->mBounds.IsEmpty());
 }
 
 TEST(MemoryImage, PalettisesUpTo256ColoursAndRebuildsTheSameBits) {
