@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "engine/font/image_font.h"
@@ -281,22 +282,40 @@ void CGameApp::LoadSamples() {
   for (int id = 19; id <= 28; ++id) sounds->LoadSound(id, "sounds/ice_damage_01");
 }
 
-// A shared sequence is gathered when it is first asked for, on the main
-// thread: by then the preload holds its pictures, so it is a matter of
-// looking them up (without the preload, as in the headless tools, they are
-// decoded then).
+// The shared sequences are gathered by the loading thread once the preload
+// holds their pictures (a matter of looking up some 500 names, which find
+// their files on the way, a fraction of a second that play would otherwise
+// spend at each effect's first showing); without a loading thread, as in the
+// headless tools, when first asked for. The map is looked at under its lock,
+// but a sequence is gathered outside it: the pictures it may still decode go
+// under the display's lock, which the main thread holds while it draws.
 const CFrameSequence& CGameApp::GetFrames(const std::string& pattern) {
   static const CFrameSequence kNone;
-  if (auto found = mFrameSequences.find(pattern); found != mFrameSequences.end()) return found->second;
   for (const CSharedSequence& sequence : kFrameSequences) {
-    if (pattern == sequence.mPattern) {
-      return mFrameSequences[pattern] = LoadFrameSequence(*this, pattern, sequence.mFirst, sequence.mLast);
-    }
+    if (pattern == sequence.mPattern) return SharedFrames(sequence.mPattern, sequence.mFirst, sequence.mLast);
   }
   return kNone;
 }
 
-// The hammer-spell cursor's other frames are gathered when it first turns.
+const CFrameSequence& CGameApp::SharedFrames(const char* pattern, int first, int last) {
+  {
+    std::lock_guard<std::mutex> lock(mFramesLock);
+    if (auto found = mFrameSequences.find(pattern); found != mFrameSequences.end()) return found->second;
+  }
+  CFrameSequence frames = LoadFrameSequence(*this, pattern, first, last);
+  std::lock_guard<std::mutex> lock(mFramesLock);
+  return mFrameSequences.try_emplace(pattern, std::move(frames)).first->second;
+}
+
+void CGameApp::GatherSharedSequences() {
+  for (const CSharedSequence& sequence : kFrameSequences) {
+    if (mShutdown) return;
+    SharedFrames(sequence.mPattern, sequence.mFirst, sequence.mLast);
+  }
+  SharedFrames(kHammerSpellCursor, 1, kHammerFrameCount);
+}
+
+// The hammer-spell cursor's other frames come with the shared sequences.
 void CGameApp::LoadCursors() {
   for (int kind = 0; kind < static_cast<int>(std::size(kCursorImages)); ++kind) {
     if (kCursorImages[kind] != nullptr) SetCentredCursorImage(kind, GetImage(kCursorImages[kind]));
@@ -312,6 +331,7 @@ void CGameApp::LoadingThreadBody() {
   FindArchivedPictures(pictures);
   mNumLoadingThreadTasks = static_cast<int>(pictures.size());
   PreloadPictures(pictures);
+  GatherSharedSequences();
   // The decoders' scratch memory, in the arenas of threads that have ended.
   vantor::ReturnFreeHeapPages();
 }
@@ -396,12 +416,12 @@ void CGameApp::UpdateTick() {
 
 void CGameApp::AdvanceHammerCursor() {
   if (mCursorNum != kHammerCursorKind) return;
-  if (mHammerFrames.empty()) mHammerFrames = LoadFrameSequence(*this, kHammerSpellCursor, 1, kHammerFrameCount);
+  const CFrameSequence& frames = SharedFrames(kHammerSpellCursor, 1, kHammerFrameCount);
   const int before = static_cast<int>(mHammerFrame);
   mHammerFrame += kHammerFramesPerTick;
   if (mHammerFrame >= kHammerFrameCount) mHammerFrame -= kHammerFrameCount;
   const int now = static_cast<int>(mHammerFrame);
-  if (now != before) SetCentredCursorImage(kHammerCursorKind, mHammerFrames[static_cast<size_t>(now)]);
+  if (now != before) SetCentredCursorImage(kHammerCursorKind, frames[static_cast<size_t>(now)]);
 }
 
 // The game's cursor pictures are drawn with the mouse position in their middle.

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,8 @@ class CGameApp final : public vantor::VantorAppBase, public CGameServices {
   void LoadFonts();
   void LoadSamples();
   void LoadCursors();
+  const CFrameSequence& SharedFrames(const char* pattern, int first, int last);
+  void GatherSharedSequences();
   std::unique_ptr<vantor::DDImage> LoadCachedImage(const std::string& path, const vantor::ImageFiles& files);
   std::unique_ptr<vantor::DDImage> LoadGreyImage(const std::string& path, const vantor::ImageFiles& files);
   void FindFolderPictures(const std::string& folder, std::vector<std::string>& pictures);
@@ -156,9 +159,11 @@ class CGameApp final : public vantor::VantorAppBase, public CGameServices {
   float mSlowMotionVolume = 0.0f;
   bool mSlowMotionRequested = false;
 
-  std::vector<vantor::Image*> mHammerFrames;
   float mHammerFrame = 0.0f;
-  std::map<std::string, std::vector<vantor::Image*>> mFrameSequences;
+  // The shared sequences and the hammer-spell cursor's frames, by pattern;
+  // filled by the loading thread (or on first use) and read on the main thread.
+  std::mutex mFramesLock;
+  std::map<std::string, CFrameSequence> mFrameSequences;
   std::unique_ptr<vantor::DDImage> mResultsImage;
 
   bool mColourSymbols = false;
