@@ -1,6 +1,7 @@
 #include "game/bosses/slonomuh_boss.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/graphics/color.h"
 #include "engine/graphics/graphics.h"
@@ -73,11 +74,14 @@ void CSlonomuhBoss::Update(bool full) {
     mFrame = IsDead() ? float(std::max(count - 1, 0)) : 0.0f;
     wrapped = true;
   }
-  // A health ball restores at most one point, over a second.
+  // A health ball restores at most one point, over a second. The health is
+  // kept on whole hundredths: a hundred steps of 0.01 summed in floats miss a
+  // whole point by a little, and a boss healed once would outlive the bomb
+  // that takes its last point with a sliver of health no bar shows.
   if (mHealth > 0.0f && mHealPending > 0.0f) {
     const float d = std::min(kTick, mHealPending);
     mHealPending -= d;
-    mHealth = std::min(mHealth + d, mMaxHealth);
+    mHealth = std::min(std::round((mHealth + d) * 100.0f) / 100.0f, mMaxHealth);
   }
   const bool leaving = mState >= BeatenLeft && mState <= AwayRight;
   mShade = std::clamp(mShade + (leaving && !IsDead() ? kShadeStep : -kShadeStep), 0.0f, kShadeMost);

@@ -120,6 +120,17 @@ TEST_F(SlonomuhBossTest, HealthBallsHealAtMostOnePointAtATime) {
   EXPECT_EQ(mHost.CountSoundFiles("sounds/healing"), 6);
 }
 
+TEST_F(SlonomuhBossTest, AHealedPointIsWholeSoTheLastBombStillBeatsIt) {
+  for (int i = 0; i < 5; ++i) mBoss->Hit();
+  for (int ball = 0; ball < 3; ++ball) {
+    mBoss->OnHealthBall();
+    Tick(*mBoss, 150);
+  }
+  EXPECT_EQ(mBoss->GetHealth(), 8.0f);
+  for (int i = 0; i < 8; ++i) mBoss->Hit();
+  EXPECT_EQ(mBoss->GetHealth(), 0.0f);
+}
+
 TEST_F(SlonomuhBossTest, TheFlashAndTheEffectRestartOnlyOnceTheEffectHasPlayed) {
   mBoss->Hit();
   mBoss->OnHealthBall();
