@@ -143,8 +143,8 @@ CAMPAIGN = {
               bees=18.0, bee_prob=30.0, frozen=[6], speed=1.05, time=2.4, locks=[(2, 2)],
               slots=["key", "hammer", "collect_red", "collect_yellow",
                      "collect_green", "collect_blue", "collect_all", "slowmo"]),
-    20: level(size="big", background="background_05", music=BOSS, bonus=5, time=3.0, start_dialog=intro(20),
-              bombs_at_once=2, boss=boss(5, hp=10, balls=60),
+    20: level(size="big", background="background_05", music=BOSS, bonus=5, time=2.0, start_dialog=intro(20),
+              boss=boss(5, hp=10, balls=54, left=150, right=580),
               slots=["slowmoboss", "slowmo", "slowmoboss", "slowmo", "slowmo", "slowmoboss", "slowmo", "slowmoboss"]),
     21: level(size="medium", background="background_05", music=DRIVE, need={"blue": 12, "green": 12, "red": 12},
               bonus=6, snow=4, snow_at_once=2, speed=1.1, time=2.4,
@@ -186,7 +186,7 @@ CAMPAIGN = {
                      "collect_green", "collect_blue", "slowmo", "change_basket"]),
     30: level(size="big", background="background_06", music=BOSS, bonus=6, keys=4, time=2.2,
               start_dialog=intro(30), after_key="slowmo", locks=[(1, 4), (3, 4)],
-              boss=boss(4, hp=22, balls=52, spells=20.0),
+              boss=boss(4, hp=29, balls=46, spells=20.0),
               slots=["key", "slowmo", "slowmo", "slowmo", "key", "slowmo", "slowmo", "slowmo"]),
     31: level(size="big", background="background_06", music=STORM,
               need={"red": 14, "yellow": 14, "green": 14, "blue": 14}, bonus=8, snow=3, fog=2, keys=4,
@@ -210,7 +210,7 @@ CAMPAIGN = {
               slots=["key", "hammer", "collect_red", "collect_yellow",
                      "collect_green", "collect_blue", "collect_all", "slowmo"]),
     35: level(size="big", background="background_06", music=FINAL, bonus=7, time=2.1, start_dialog=intro(35),
-              boss=boss(7, hp=20, balls=90, pos_y=361, left=170, right=470),
+              boss=boss(7, hp=26, balls=72, pos_y=361, left=170, right=470),
               slots=["slowmo"] * 8),
 }
 
@@ -218,15 +218,19 @@ CAMPAIGN = {
 # Boss levels the rules of easy() and hard() do not fit, by difficulty: what replaces their result.
 # The skeleton (level 20) raises its shield for 8 to 14 s after every hit, so its fight lasts as
 # many shield spells as it has hit points whatever the bombs: it has few hit points, and its bombs
-# come in pairs at a slower pace, so that the second of a pair can land while it flinches from the
-# first. Its hard variant keeps the pairs at a pace only a little quicker than normal's.
+# come one at a time at a quick pace, so that a bomb is on its way whenever the shield drops and
+# the player who aims it beats the boss while bombs that fall where they will do not. In pairs
+# half of them went where nobody aimed, and a careless player fared little worse than a careful
+# one; it walks the whole width of the field, where bombs left alone seldom find it. The pace
+# sets the difficulty: slower on easy, quicker on hard.
 VARIANTS = {
     (15, "hard"): dict(boss=dict(balls=36)),
-    (20, "easy"): dict(time=3.6, boss=dict(hp=9)),
-    (20, "hard"): dict(time=2.8, boss=dict(hp=11, balls=66)),
+    (20, "easy"): dict(time=2.2, boss=dict(hp=9, balls=48)),
+    (20, "hard"): dict(time=1.8, bombs_at_once=1, boss=dict(hp=11, balls=60)),
     # The fog shaman turns invisible and moves the key: against it pairs at hard's quick pace left
     # even a careful player several hits short, so its bombs come one at a time.
-    (30, "hard"): dict(bombs_at_once=1),
+    (30, "hard"): dict(bombs_at_once=1, boss=dict(balls=50)),
+    (35, "hard"): dict(boss=dict(balls=92)),
 }
 
 
