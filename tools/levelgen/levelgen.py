@@ -210,7 +210,7 @@ CAMPAIGN = {
               slots=["key", "hammer", "collect_red", "collect_yellow",
                      "collect_green", "collect_blue", "collect_all", "slowmo"]),
     35: level(size="big", background="background_06", music=FINAL, bonus=7, time=2.1, start_dialog=intro(35),
-              boss=boss(7, hp=26, balls=72, pos_y=361, left=170, right=470),
+              boss=boss(7, hp=26, balls=78, pos_y=361, left=170, right=470, move=1.3),
               slots=["slowmo"] * 8),
 }
 
@@ -225,12 +225,12 @@ CAMPAIGN = {
 # sets the difficulty: slower on easy, quicker on hard.
 VARIANTS = {
     (15, "hard"): dict(boss=dict(balls=36)),
-    (20, "easy"): dict(time=2.2, boss=dict(hp=9, balls=48)),
-    (20, "hard"): dict(time=1.8, bombs_at_once=1, boss=dict(hp=11, balls=60)),
+    (20, "easy"): dict(time=2.2, boss=dict(hp=9, balls=49)),
+    (20, "hard"): dict(time=1.8, bombs_at_once=1, boss=dict(hp=11, balls=59)),
     # The fog shaman turns invisible and moves the key: against it pairs at hard's quick pace left
     # even a careful player several hits short, so its bombs come one at a time.
     (30, "hard"): dict(bombs_at_once=1, boss=dict(balls=50)),
-    (35, "hard"): dict(boss=dict(balls=92)),
+    (35, "hard"): dict(boss=dict(balls=102)),
 }
 
 
