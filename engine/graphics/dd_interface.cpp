@@ -170,8 +170,9 @@ SDL_Texture* DDInterface::GetTexture(MemoryImage* image) {
     SDL_UpdateTexture(copy->GetTexture(), nullptr, bits, image->mWidth * 4);
   }
   copy->mBitsVersion = image->mBitsChangedCount;
-  // Scanned while the pixels are at hand: copies skip the clear parts.
-  image->GetVisibleArea();
+  // Scanned while the pixels are at hand: on the software renderer, copies
+  // skip the clear parts (other renderers never ask).
+  if (mSoftware) image->GetVisibleArea();
   // The texture holds the pixels now; a purgeable picture need not hold them twice.
   if (image->DropBitsHeldByTexture()) mDroppedBytes += size_t(image->mWidth) * size_t(image->mHeight) * 4;
   return copy->GetTexture();

@@ -2,8 +2,9 @@
 // name reaches it. A name with or without its extension, with either
 // separator, from the folder scan or from the archive's listing, is taken to
 // the files it would load (FindImageFiles, ImageSourceKey); names that load
-// the same files share one image, and the loader is handed the files found. Which file wins when several exist is the loader's choice,
-// as it always was: the cache only notices that two names arrive at it.
+// the same files share one image, and the loader is handed the files found.
+// Which file wins when several exist is the loader's choice, as it always
+// was: the cache only notices that two names arrive at it.
 //
 // Safe to use from several threads at once: decoding runs outside the lock,
 // so the preload can decode on every core while the main thread finds the
